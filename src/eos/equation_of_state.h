@@ -1,0 +1,17 @@
+#pragma once
+
+#include "eos/types.h"
+
+namespace Globals {
+
+// Pressure in MPa at T (K) and V (cm³/mol); 0.0 when V does not exceed b.
+double Pressure(const Composition& x, double massNaCl, double T, double V);
+
+// Temperature in K at which the fluid has pressure P (MPa) at V (cm³/mol);
+// 0.0 when no positive temperature gives P.
+double Temperature(const Composition& x, double massNaCl, double P, double V);
+
+// Density in g/cm³ at V (cm³/mol).
+double Density(const Composition& x, double V);
+
+}  // namespace Globals

@@ -1,0 +1,53 @@
+#include "eos/start_estimates.h"
+
+#include <cmath>
+
+#include "eos/background_task.h"
+#include "eos/components.h"
+#include "eos/integer_conversion.h"
+#include "eos/module_state.h"
+#include "eos/saturation.h"
+
+namespace Globals {
+
+double RaoultPressure(const Composition& x, double T, RaoultMode mode) {
+  double sum = 0.0;
+  for (Component i = 0; i < ComponentCount; ++i) {
+    const double Psat = SaturationPressure(i, T);
+    if (mode == BubbleMode) sum = sum + x[i] * Psat;
+    if (mode == DewMode) sum = sum + x[i] / Psat;
+  }
+  if (mode == DewMode) return sum > 0 ? 1 / sum : 0.0;
+  return mode == BubbleMode ? sum : 0.0;
+}
+
+ComponentVector WilsonDistribution(double T, double P) {
+  ComponentVector K;
+  K.fill(1.0);
+  if (T > 0 && P > 0) {
+    CriticalValues();
+    for (Component i = 0; i < ComponentCount; ++i) {
+      K[i] = std::exp(std::log(Pcrit[i] / P) + (5.373 * (1 + Acentric[i])) * (1 - Tcrit[i] / T));
+    }
+  }
+  return K;
+}
+
+double Normaliser(Composition& x) {
+  // A working store of its own: the fluid window's entered composition in
+  // IntegerFraction must survive the normalisation of a phase.
+  IntegerComposition quantised{};
+  // 128 bits hold the sum of any fifteen 64-bit entries without overflow.
+  __extension__ __int128 total = 0;
+  for (Component i = 0; i < ComponentCount; ++i) {
+    quantised[i] = DoubleToInt64(static_cast<double>(PrecisionFactor) * x[i]);
+    total += quantised[i];
+  }
+  const double S = static_cast<double>(total);
+  if (total != PrecisionFactor) {
+    for (Component i = 0; i < ComponentCount; ++i) x[i] = static_cast<double>(quantised[i]) / S;
+  }
+  return S / static_cast<double>(PrecisionFactor);
+}
+
+}  // namespace Globals
