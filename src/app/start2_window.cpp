@@ -1,0 +1,242 @@
+#include "app/start2_window.h"
+
+#include <string>
+
+#include "app/bulk_comp.h"
+#include "app/fluid_composition.h"
+#include "app/number_text.h"
+#include "app/start3_window.h"
+#include "app/window_registry.h"
+#include "eos/components.h"
+#include "eos/integer_conversion.h"
+#include "eos/module_state.h"
+
+namespace app {
+namespace {
+
+using enum ControlKind;
+using enum Event;
+using enum Picture;
+using W = Start2Window;
+
+const WindowSettings Settings{.title = "Fluid", .width = 570, .height = 550};
+
+const ControlSettings Entry{.textSize = 16};
+
+// clang-format off
+const ControlTable<W> Controls{
+    {"RoundRectangle1", RoundRectangle, "", 380, 453, 160, 35},
+    {"Sum", StaticText, "0", 390, 458, 140, 25, {.textSize = 16, .container = "RoundRectangle1"}},
+    {"StaticText1", StaticText, "Fluid Composition", 30, 20, 165, 22, {.textSize = 18}},
+    {"StaticText2", StaticText, "amount-of-substance fraction (\"mole\" fraction)",
+     110, 175, 260, 20, {.textSize = 11}},
+    {"NaClnumber", EditField, "", 110, 100, 150, 25,
+     Entry, {TextChange, &W::NaClnumber_TextChange}},
+    {"H2Onumber", EditField, "", 110, 205, 150, 25, Entry, {TextChange, &W::H2Onumber_TextChange}},
+    {"CO2number", EditField, "", 110, 240, 150, 25, Entry, {TextChange, &W::CO2number_TextChange}},
+    {"CH4number", EditField, "", 110, 275, 150, 25, Entry, {TextChange, &W::CH4number_TextChange}},
+    {"N2number", EditField, "", 110, 310, 150, 25, Entry, {TextChange, &W::N2number_TextChange}},
+    {"C2H6number", EditField, "", 385, 278, 150, 25,
+     Entry, {TextChange, &W::C2H6number_TextChange}},
+    {"H2Snumber", EditField, "", 110, 345, 150, 25, Entry, {TextChange, &W::H2Snumber_TextChange}},
+    {"NH3number", EditField, "", 110, 380, 150, 25, Entry, {TextChange, &W::NH3number_TextChange}},
+    {"H2number", EditField, "", 110, 415, 150, 25, Entry, {TextChange, &W::H2number_TextChange}},
+    {"O2number", EditField, "", 110, 450, 150, 25, Entry, {TextChange, &W::O2number_TextChange}},
+    {"COnumber", EditField, "", 385, 205, 150, 25, Entry, {TextChange, &W::COnumber_TextChange}},
+    {"StaticText3", StaticText, "sum:", 320, 458, 42, 22, {.textSize = 16}},
+    {"continue2", PushButton, "continue", 475, 505, 75, 25,
+     {.textSize = 12, .defaultButton = true}, {Action, &W::continue2_Action}},
+    {"Line1", Line, "", 385, 441, 150, 0},
+    {"Clear", PushButton, "clear", 240, 20, 50, 20, {.textSize = 10}, {Action, &W::Clear_Action}},
+    {"nC4H10number", EditField, "", 385, 383, 150, 25,
+     Entry, {TextChange, &W::nC4H10number_TextChange}},
+    {"iC4H10number", EditField, "", 385, 348, 150, 25,
+     Entry, {TextChange, &W::iC4H10number_TextChange}},
+    {"C3H8number", EditField, "", 385, 313, 150, 25,
+     Entry, {TextChange, &W::C3H8number_TextChange}},
+    {"Arnumber", EditField, "", 385, 240, 150, 25, Entry, {TextChange, &W::Arnumber_TextChange}},
+    {"Canvas1", Canvas, "", 45, 205, 42, 25, {.picture = H2O_42}},
+    {"Canvas2", Canvas, "", 45, 240, 42, 25, {.picture = CO2_42}},
+    {"Canvas3", Canvas, "", 45, 310, 27, 25, {.picture = N2_27}},
+    {"Canvas4", Canvas, "", 45, 345, 39, 25, {.picture = H2S_39}},
+    {"Canvas5", Canvas, "", 45, 380, 41, 25, {.picture = NH3_41}},
+    {"Canvas6", Canvas, "", 45, 415, 27, 25, {.picture = H2_27}},
+    {"Canvas7", Canvas, "", 45, 450, 29, 25, {.picture = O2_29}},
+    {"Canvas8", Canvas, "", 300, 205, 35, 25, {.picture = CO_35}},
+    {"Canvas9", Canvas, "", 300, 240, 31, 25, {.picture = Ar_31}},
+    {"Canvas10", Canvas, "", 45, 275, 42, 25, {.picture = CH4_42}},
+    {"Canvas11", Canvas, "", 300, 278, 48, 25, {.picture = C2H6_48}},
+    {"Canvas12", Canvas, "", 300, 313, 48, 25, {.picture = C3H8_48}},
+    {"Canvas13", Canvas, "", 300, 348, 66, 25, {.picture = iC4H10_66}},
+    {"Canvas14", Canvas, "", 300, 383, 72, 25, {.picture = nC4H10_72}},
+    {"StaticText4", StaticText, "Salinity is given in mass% NaCl relative to the mass of water:",
+     30, 70, 490, 20, {.textSize = 12, .multiline = true}},
+    {"Canvas15", Canvas, "", 45, 100, 52, 25, {.picture = NaCl_52}},
+    {"StaticText5", StaticText, "rel. mass%", 275, 100, 90, 22, {.textSize = 16}},
+    {"StaticText6", StaticText, "Relative composition of other components (without NaCl):",
+     30, 150, 490, 20, {.textSize = 12, .multiline = true}},
+    {"PushButton1", PushButton, "bulk composition", 20, 505, 130, 25,
+     {.textSize = 12}, {Action, &W::PushButton1_Action}},
+};
+// clang-format on
+
+// What Sum says when the fluid is not taken.
+const QString SumIsNotOne = QStringLiteral("adjust fractions");
+const QString SumIsNotOneForBulk = QStringLiteral("adjust fractions!");
+const QString SaltWithoutWater = QStringLiteral("include H2O");
+const QString SalinityOutOfRange = QStringLiteral("adjust salinity");
+const QString FractionOutOfRange = QStringLiteral("adjust fraction");
+
+// Digits of the running sum: every sum below 10 is a whole number of
+// 10^-12 units and shows exactly, so a sum that is not 1 never reads "1".
+constexpr int SumDigits = 13;
+
+// The entry field of component k: "NaClnumber", "H2Onumber", ...
+std::string FieldOf(Globals::Component k) {
+  return std::string(Globals::ComponentName(k)) + "number";
+}
+
+// An empty field stands for 0; anything else must be one number in range.
+bool IsEntryInRange(const QString& text, double lowest, double highest, bool highestIncluded) {
+  if (text.trimmed().isEmpty()) return true;
+  if (!IsNumber(text)) return false;
+  const double value = Val(text);
+  return value >= lowest && (highestIncluded ? value <= highest : value < highest);
+}
+
+// Salinity is defined from 0 up to, not including, 100 mass %.
+bool IsSalinity(const QString& text) {
+  return IsEntryInRange(text, 0.0, 100.0, false);
+}
+
+bool IsFraction(const QString& text) {
+  return IsEntryInRange(text, 0.0, 1.0, true);
+}
+
+std::int64_t EntrySum() {
+  std::int64_t sum = 0;
+  for (const std::int64_t entry : Globals::IntegerFraction)
+    sum += entry;
+  return sum;
+}
+
+}  // namespace
+
+Start2Window::Start2Window() {
+  Build(Settings, Controls);
+}
+
+void Start2Window::NaClnumber_TextChange() {
+  const QString text = Text("NaClnumber");
+  if (!IsSalinity(text)) return SetText("Sum", SalinityOutOfRange);
+  Globals::IntegerFraction[Globals::NaCl] = 0;
+  Globals::fraction[Globals::NaCl] = 0.0;
+  Globals::massNaCl = Val(text);
+  if (Text("Sum") == SalinityOutOfRange) ShowRunningSum();
+}
+
+void Start2Window::H2Onumber_TextChange() {
+  FractionEntered(Globals::H2O);
+}
+void Start2Window::CO2number_TextChange() {
+  FractionEntered(Globals::CO2);
+}
+void Start2Window::CH4number_TextChange() {
+  FractionEntered(Globals::CH4);
+}
+void Start2Window::N2number_TextChange() {
+  FractionEntered(Globals::N2);
+}
+void Start2Window::C2H6number_TextChange() {
+  FractionEntered(Globals::C2H6);
+}
+void Start2Window::H2Snumber_TextChange() {
+  FractionEntered(Globals::H2S);
+}
+void Start2Window::NH3number_TextChange() {
+  FractionEntered(Globals::NH3);
+}
+void Start2Window::H2number_TextChange() {
+  FractionEntered(Globals::H2);
+}
+void Start2Window::O2number_TextChange() {
+  FractionEntered(Globals::O2);
+}
+void Start2Window::COnumber_TextChange() {
+  FractionEntered(Globals::CO);
+}
+void Start2Window::nC4H10number_TextChange() {
+  FractionEntered(Globals::nC4H10);
+}
+void Start2Window::iC4H10number_TextChange() {
+  FractionEntered(Globals::iC4H10);
+}
+void Start2Window::C3H8number_TextChange() {
+  FractionEntered(Globals::C3H8);
+}
+void Start2Window::Arnumber_TextChange() {
+  FractionEntered(Globals::Ar);
+}
+
+void Start2Window::continue2_Action() {
+  Globals::MolecularMasses();
+  if (const auto refused = RefusedEntry()) return SetText("Sum", *refused);
+  if (EntrySum() != Globals::PrecisionFactor) return SetText("Sum", SumIsNotOne);
+  const WholeFluid whole = WholeFluidComposition(Globals::IntegerFraction, Globals::PrecisionFactor,
+                                                 Globals::massNaCl, Globals::MM);
+  // The calculation windows keep using the fluid accepted last; a refused
+  // one must not replace it.
+  if (Globals::massNaCl > 0 && !(whole.fraction[Globals::H2O] > 0)) {
+    return SetText("Sum", SaltWithoutWater);
+  }
+  Globals::fraction = whole.fraction;
+  Globals::molNaCl = whole.molNaCl;
+  ShowWindow<Start3Window>();
+}
+
+// Empties the fields and what they stand for, so that no entry the user can
+// no longer see takes part in the next sum.
+void Start2Window::Clear_Action() {
+  Globals::fraction = {};
+  for (Globals::Component k = 0; k < Globals::ComponentCount; ++k)
+    SetText(FieldOf(k).c_str(), "");
+  Globals::IntegerFraction = {};
+  Globals::massNaCl = 0.0;
+  Globals::molNaCl = 0.0;
+  ShowRunningSum();
+}
+
+void Start2Window::PushButton1_Action() {
+  if (const auto refused = RefusedEntry()) return SetText("Sum", *refused);
+  if (EntrySum() != Globals::PrecisionFactor) return SetText("Sum", SumIsNotOneForBulk);
+  ShowWindow<BulkComp>();
+}
+
+// Stores the entry of component k in units of 10^-12, rounded to the
+// nearest unit, and shows the new sum. An entry out of range is not stored.
+void Start2Window::FractionEntered(Globals::Component k) {
+  const QString text = Text(FieldOf(k).c_str());
+  if (!IsFraction(text)) return SetText("Sum", FractionOutOfRange);
+  const double units = static_cast<double>(Globals::PrecisionFactor) * Val(text);
+  Globals::IntegerFraction[k] = Globals::DoubleToInt64(units);
+  ShowRunningSum();
+}
+
+void Start2Window::ShowRunningSum() {
+  const double sum =
+      static_cast<double>(EntrySum()) / static_cast<double>(Globals::PrecisionFactor);
+  SetText("Sum", Str(sum, SumDigits));
+}
+
+// The message for the first field whose text is refused, if any. The
+// entries themselves may since have been rewritten elsewhere (the
+// homogenisation procedure does), so only the texts are checked here.
+std::optional<QString> Start2Window::RefusedEntry() const {
+  if (!IsSalinity(Text("NaClnumber"))) return SalinityOutOfRange;
+  for (Globals::Component k = 1; k < Globals::ComponentCount; ++k) {
+    if (!IsFraction(Text(FieldOf(k).c_str()))) return FractionOutOfRange;
+  }
+  return std::nullopt;
+}
+
+}  // namespace app

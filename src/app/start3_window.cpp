@@ -1,0 +1,76 @@
+#include "app/start3_window.h"
+
+#include <array>
+
+#include "app/window_registry.h"
+
+namespace app {
+namespace {
+
+using enum ControlKind;
+using enum Event;
+
+const WindowSettings Settings{.title = "Procedures", .width = 300, .height = 535};
+
+const ControlSettings Procedure{.textSize = 14, .group = "procedure"};
+
+// clang-format off
+const ControlTable<Start3Window> Controls{
+    {"StaticText1", StaticText, "Calculation procedure", 20, 20, 200, 22, {.textSize = 18}},
+    {"PushButton1", PushButton, "continue", 205, 490, 75, 25,
+     {.textSize = 12, .defaultButton = true}, {Action, &Start3Window::PushButton1_Action}},
+    {"MolarVolumes", RadioButton, "Molar Volumes", 40, 60, 130, 20, Procedure},
+    {"Pressures", RadioButton, "Pressures", 40, 90, 100, 20, Procedure},
+    {"Temperatures", RadioButton, "Temperatures", 40, 120, 125, 20, Procedure},
+    {"Fugacities", RadioButton, "Fugacities", 40, 150, 100, 20, Procedure},
+    {"Homogenisation", RadioButton, "Homogenization", 40, 180, 145, 20, Procedure},
+    {"LiquidVapour", RadioButton, "Liquid-Vapour equilibria", 40, 210, 200, 20, Procedure},
+    {"InternalEnergy", RadioButton, "Relative internal energy (U)", 40, 300, 210, 20, Procedure},
+    {"Enthalpy", RadioButton, "Relative enthalpy (H)", 40, 330, 170, 20, Procedure},
+    {"Entropy", RadioButton, "Entropy (S)", 40, 360, 105, 20, Procedure},
+    {"HelmholtzEnergy", RadioButton, "Relative Helmholtz energy (A)", 40, 390, 230, 20, Procedure},
+    {"GibbsEnergy", RadioButton, "Relative Gibbs energy (G)", 40, 420, 230, 20, Procedure},
+    {"ChemicalPotentials", RadioButton, "Chemical potentials", 40, 450, 160, 20, Procedure},
+    {"CriticalPoint", RadioButton, "Critical Point", 40, 270, 115, 20, Procedure},
+    {"Spinodal", RadioButton, "Spinodal", 40, 240, 90, 20, Procedure},
+};
+// clang-format on
+
+struct ProcedureWindow {
+  const char* radioButton;
+  void (*show)();  // ShowWindow<TheWindowClass>; nullptr until that window exists
+};
+
+// In the order the buttons stand on screen. The calculation windows come
+// with their own subsystems; each then takes its place here, e.g.
+// {"MolarVolumes", ShowWindow<VolumeWindow>}.
+const std::array<ProcedureWindow, 14> ProcedureWindows{{
+    {"MolarVolumes", nullptr},        // VolumeWindow
+    {"Pressures", nullptr},           // PressureWindow
+    {"Temperatures", nullptr},        // TemperatureWindow
+    {"Fugacities", nullptr},          // FugacityWindow
+    {"Homogenisation", nullptr},      // BubbleDewPoint
+    {"LiquidVapour", nullptr},        // LiquidVapourEq
+    {"Spinodal", nullptr},            // SpinodalWindow
+    {"CriticalPoint", nullptr},       // CriticalPointWindow
+    {"InternalEnergy", nullptr},      // EnergyWindow
+    {"Enthalpy", nullptr},            // EnthalpyWindow
+    {"Entropy", nullptr},             // EntropyWindow
+    {"HelmholtzEnergy", nullptr},     // HelmholtzWindow
+    {"GibbsEnergy", nullptr},         // GibbsWindow
+    {"ChemicalPotentials", nullptr},  // ChemPotWindow
+}};
+
+}  // namespace
+
+Start3Window::Start3Window() {
+  Build(Settings, Controls);
+}
+
+void Start3Window::PushButton1_Action() {
+  for (const ProcedureWindow& procedure : ProcedureWindows) {
+    if (Value(procedure.radioButton) && procedure.show) procedure.show();
+  }
+}
+
+}  // namespace app

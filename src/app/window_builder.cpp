@@ -1,0 +1,296 @@
+#include "app/window_builder.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "app/event_loop.h"
+#include "app/menu_bar.h"
+#include "app/shapes.h"
+
+namespace app {
+namespace {
+
+Qt::Alignment HorizontalAlignment(Align align) {
+  switch (align) {
+    case Align::Left:
+      return Qt::AlignLeft;
+    case Align::Centre:
+      return Qt::AlignHCenter;
+    case Align::Right:
+      return Qt::AlignRight;
+  }
+  return Qt::AlignLeft;
+}
+
+bool IsContainer(ControlKind kind) {
+  return kind == ControlKind::GroupBox || kind == ControlKind::Rectangle ||
+         kind == ControlKind::RoundRectangle || kind == ControlKind::Line;
+}
+
+// Every control gets its whole font, so that nothing is inherited from the
+// container it lies in.
+QFont FontOf(const ControlSettings& settings, const QWidget& widget) {
+  QFont font = QApplication::font(&widget);
+  if (settings.font) font.setFamily(QString::fromUtf8(settings.font));
+  if (settings.textSize > 0) font.setPixelSize(settings.textSize);
+  font.setBold(settings.bold);
+  font.setItalic(settings.italic);
+  font.setResolveMask(QFont::AllPropertiesResolved);
+  return font;
+}
+
+QLabel* MakeLabel(const ControlRecord& record, const QString& text, QWidget& parent) {
+  auto* label = new QLabel(text, &parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(HorizontalAlignment(record.settings.align) | Qt::AlignTop);
+  label->setWordWrap(record.settings.multiline);
+  return label;
+}
+
+QLineEdit* MakeEditField(const ControlRecord& record, const QString& text, QWidget& parent) {
+  auto* field = new QLineEdit(text, &parent);
+  field->setAlignment(HorizontalAlignment(record.settings.align) | Qt::AlignVCenter);
+  return field;
+}
+
+// Column widths in percent from a text such as "40%, 60%"; equal widths
+// when the text gives none.
+QList<int> ColumnPercents(const ListColumns& columns) {
+  QList<int> percents;
+  if (columns.widths) {
+    for (const QString& part : QString::fromLatin1(columns.widths).split(u',')) {
+      percents.append(part.trimmed().remove(u'%').toInt());
+    }
+  }
+  while (percents.size() < columns.count)
+    percents.append(100 / columns.count);
+  return percents;
+}
+
+QTableWidget* MakeListbox(const ControlRecord& record, QWidget& parent) {
+  const ListColumns& columns = record.settings.list;
+  auto* list = new QTableWidget(0, columns.count, &parent);
+  list->verticalHeader()->hide();
+  list->horizontalHeader()->setVisible(columns.heading);
+  list->horizontalHeader()->setStretchLastSection(true);
+  list->setShowGrid(columns.verticalGridLines);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setVerticalScrollBarPolicy(columns.verticalScrollBar ? Qt::ScrollBarAsNeeded
+                                                             : Qt::ScrollBarAlwaysOff);
+  const int inner = record.width - 2 * list->frameWidth();
+  const QList<int> percents = ColumnPercents(columns);
+  for (int column = 0; column < columns.count; ++column) {
+    list->setColumnWidth(column, inner * percents[column] / 100);
+  }
+  return list;
+}
+
+// The widget as the class that raises an event; binding an event to a
+// control that cannot raise it is a fault of the program.
+template <class T>
+T& Raiser(QWidget& widget) {
+  T* raiser = qobject_cast<T*>(&widget);
+  if (!raiser) qFatal("Control %s raises no such event", qPrintable(widget.objectName()));
+  return *raiser;
+}
+
+QScrollBar* MakeScrollBar(const ControlRecord& record, QWidget& parent) {
+  const ScrollRange& range = record.settings.range;
+  auto* bar = new QScrollBar(record.height > record.width ? Qt::Vertical : Qt::Horizontal, &parent);
+  bar->setRange(range.minimum, range.maximum);
+  bar->setSingleStep(range.lineStep);
+  bar->setPageStep(range.pageStep);
+  bar->setTracking(range.liveScroll);
+  return bar;
+}
+
+}  // namespace
+
+Window::Window() : content_(new QWidget(this)) {
+  content_->setObjectName(QStringLiteral("content"));
+  content_->setAutoFillBackground(true);
+  QPalette palette = content_->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  content_->setPalette(palette);
+  setCentralWidget(content_);
+}
+
+void Window::MissingControl(const char* name) {
+  qFatal("The window has no control %s", name);
+}
+
+void Window::BeginBuild(const WindowSettings& settings) {
+  setWindowTitle(QString::fromUtf8(settings.title));
+  content_->setFixedSize(settings.width, settings.height);
+}
+
+QWidget& Window::AddControl(const ControlRecord& record) {
+  const ControlSettings& settings = record.settings;
+  QWidget& parent = settings.container ? control(settings.container) : *content_;
+  QWidget& widget = *CreateWidget(record, parent);
+  widget.setObjectName(QString::fromLatin1(record.name));
+  widget.setFont(FontOf(settings, widget));
+  // A line of height 0 still needs a row of pixels to be drawn in.
+  const int minimum = record.kind == ControlKind::Line ? settings.borderWidth : 0;
+  const QPoint origin = parent.mapTo(content_, QPoint(0, 0));
+  widget.setGeometry(record.left - origin.x(), record.top - origin.y(),
+                     std::max(record.width, minimum), std::max(record.height, minimum));
+  widget.setVisible(settings.visible);
+  if (IsContainer(record.kind)) containers_.push_back(&widget);
+  return widget;
+}
+
+QWidget* Window::CreateWidget(const ControlRecord& record, QWidget& parent) {
+  const QString text = QString::fromUtf8(record.text);
+  const ControlSettings& settings = record.settings;
+  switch (record.kind) {
+    case ControlKind::StaticText:
+      return MakeLabel(record, text, parent);
+    case ControlKind::EditField:
+      return MakeEditField(record, text, parent);
+    case ControlKind::PushButton: {
+      auto* button = new QPushButton(text, &parent);
+      button->setAutoDefault(false);
+      if (settings.defaultButton) {
+        button->setDefault(true);
+        defaultButton_ = button;
+      }
+      return button;
+    }
+    case ControlKind::RadioButton: {
+      auto* button = new QRadioButton(text, &parent);
+      JoinRadioGroup(*button, record);
+      button->setChecked(settings.value);
+      return button;
+    }
+    case ControlKind::GroupBox:
+      return new QGroupBox(text, &parent);
+    case ControlKind::Rectangle:
+      return new FrameShape(false, settings.borderWidth, &parent);
+    case ControlKind::RoundRectangle:
+      return new FrameShape(true, settings.borderWidth, &parent);
+    case ControlKind::Line:
+      return new LineShape(settings.borderWidth, &parent);
+    case ControlKind::Canvas:
+    case ControlKind::ImageWell:
+      return new PictureView(settings.picture ? LoadPicture(*settings.picture) : nullptr, &parent);
+    case ControlKind::Listbox:
+      return MakeListbox(record, parent);
+    case ControlKind::ScrollBar:
+      return MakeScrollBar(record, parent);
+  }
+  qFatal("Control %s has no kind", record.name);
+}
+
+// Qt would make every radio button of a window one group; each logical
+// group gets its own exclusive button group instead.
+void Window::JoinRadioGroup(QAbstractButton& button, const ControlRecord& record) {
+  if (!record.settings.group) qFatal("Radio button %s names no group", record.name);
+  QButtonGroup*& group = radioGroups_[record.settings.group];
+  if (!group) {
+    group = new QButtonGroup(this);
+    group->setExclusive(true);
+  }
+  group->addButton(&button);
+}
+
+// Handlers run for what the user does, not for values set by the program
+// (a scroll bar excepted, whose clamped value must reach its handler).
+void Window::Bind(QWidget& widget, Event event, std::function<void()> handler) {
+  auto run = [handler = std::move(handler)] { RunHandler(handler); };
+  switch (event) {
+    case Event::Action:
+      connect(&Raiser<QAbstractButton>(widget), &QAbstractButton::clicked, this, run);
+      return;
+    case Event::TextChange:
+      connect(&Raiser<QLineEdit>(widget), &QLineEdit::textEdited, this, run);
+      return;
+    case Event::ValueChanged:
+      connect(&Raiser<QAbstractSlider>(widget), &QAbstractSlider::valueChanged, this, run);
+      return;
+  }
+}
+
+void Window::FinishBuild(const WindowSettings& settings) {
+  // Containers go below every other control, so that they never take a
+  // click meant for a control drawn over them.
+  for (auto it = containers_.rbegin(); it != containers_.rend(); ++it)
+    (*it)->lower();
+  MenuBar1::Instance().AddTo(*this);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  if (settings.placement == Placement::CentredOnScreen) {
+    adjustSize();
+    move(screen()->availableGeometry().center() - rect().center());
+  }
+  if (settings.visible) show();
+}
+
+void Window::Show() {
+  show();
+  raise();
+  activateWindow();
+}
+
+QString Window::Text(const char* name) const {
+  QWidget& widget = control(name);
+  if (auto* label = qobject_cast<QLabel*>(&widget)) return label->text();
+  if (auto* field = qobject_cast<QLineEdit*>(&widget)) return field->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(&widget)) return button->text();
+  if (auto* box = qobject_cast<QGroupBox*>(&widget)) return box->title();
+  qFatal("Control %s has no text", name);
+}
+
+void Window::SetText(const char* name, const QString& text) {
+  QWidget& widget = control(name);
+  if (auto* label = qobject_cast<QLabel*>(&widget)) return label->setText(text);
+  if (auto* field = qobject_cast<QLineEdit*>(&widget)) return field->setText(text);
+  if (auto* button = qobject_cast<QAbstractButton*>(&widget)) return button->setText(text);
+  if (auto* box = qobject_cast<QGroupBox*>(&widget)) return box->setTitle(text);
+  qFatal("Control %s has no text", name);
+}
+
+bool Window::Value(const char* name) const {
+  return control<QAbstractButton>(name).isChecked();
+}
+
+void Window::SetValue(const char* name, bool on) {
+  auto& button = control<QAbstractButton>(name);
+  // An exclusive group keeps one button on; clearing the chosen one needs
+  // the group's exclusiveness lifted for a moment.
+  QButtonGroup* group = button.group();
+  if (!on && group) group->setExclusive(false);
+  button.setChecked(on);
+  if (!on && group) group->setExclusive(true);
+}
+
+bool Window::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) RunHandler([this] { Event_Activate(); });
+  return QMainWindow::event(event);
+}
+
+// Return and Enter press the window's default button, wherever the focus
+// is; an entry field passes these keys on to its window.
+void Window::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && defaultButton_ && defaultButton_->isVisible() && defaultButton_->isEnabled()) {
+    defaultButton_->click();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+}  // namespace app

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/control_table.h"
+
+class QAbstractButton;
+class QButtonGroup;
+
+namespace app {
+
+template <class W>
+using ControlTable = std::vector<Control<W>>;
+
+// Base of every window. A window class builds itself from its settings and
+// control table in its constructor and adds only its handlers:
+//
+//   Start1Window::Start1Window() { Build(Settings, Controls); }
+//
+// Its handlers reach the controls by name. Closing a window only hides it;
+// the instance and what its controls hold stay (window_registry.h).
+class Window : public QMainWindow {
+ public:
+  // Makes the window visible, brings it to the front and activates it.
+  void Show();
+
+  // The control of that name; a missing name is a fault of the program.
+  template <class T = QWidget>
+  T& control(const char* name) const {
+    T* found = findChild<T*>(QString::fromLatin1(name));
+    if (!found) MissingControl(name);
+    return *found;
+  }
+
+  // The text of a label, entry field, button or group box.
+  QString Text(const char* name) const;
+  // Sets that text. Raises no TextChange: only the user's edits do.
+  void SetText(const char* name, const QString& text);
+
+  // Whether a radio button is chosen.
+  bool Value(const char* name) const;
+  // Chooses a radio button, which clears the others of its group, or clears
+  // it. Raises no Action: only the user's choices do.
+  void SetValue(const char* name, bool on);
+
+  // The content area that holds the controls, below the menu bar.
+  QWidget& content() const { return *content_; }
+
+ protected:
+  Window();
+
+  // The one routine that builds any window from its table: window settings,
+  // then each control in creation order with its picture, settings and
+  // handlers, then the menu bar; shows the window when its settings say so.
+  template <class W>
+  void Build(const WindowSettings& settings, const ControlTable<W>& controls) {
+    BeginBuild(settings);
+    for (const Control<W>& row : controls) {
+      QWidget& widget = AddControl(row.record);
+      for (const Binding<W>& binding : row.events) {
+        if (binding.handler) {
+          Bind(widget, binding.event,
+               [this, handler = binding.handler] { (static_cast<W*>(this)->*handler)(); });
+        }
+      }
+    }
+    FinishBuild(settings);
+  }
+
+  // Runs each time the window becomes the active window; may run twice.
+  virtual void Event_Activate() {}
+
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  [[noreturn]] static void MissingControl(const char* name);
+  void BeginBuild(const WindowSettings& settings);
+  QWidget& AddControl(const ControlRecord& record);
+  QWidget* CreateWidget(const ControlRecord& record, QWidget& parent);
+  void JoinRadioGroup(QAbstractButton& button, const ControlRecord& record);
+  void Bind(QWidget& widget, Event event, std::function<void()> handler);
+  void FinishBuild(const WindowSettings& settings);
+
+  QWidget* content_;
+  QAbstractButton* defaultButton_ = nullptr;
+  std::map<std::string, QButtonGroup*> radioGroups_;
+  std::vector<QWidget*> containers_;  // in creation order
+};
+
+}  // namespace app
