@@ -10,10 +10,14 @@ namespace Globals {
 namespace {
 
 // 2^(1/3) − 1, the Redlich–Kwong factor of the co-volume.
-double CubeRootOfTwoMinusOne() { return std::pow(2.0, 1.0 / 3.0) - 1.0; }
+double CubeRootOfTwoMinusOne() {
+  return std::pow(2.0, 1.0 / 3.0) - 1.0;
+}
 
 // Co-volume of NaCl and of H2O, which form one brine pseudo-component.
-double BrineCoVolume(double s) { return 14.6 - 0.04420283 * s; }
+double BrineCoVolume(double s) {
+  return 14.6 - 0.04420283 * s;
+}
 
 // Attraction parameter of NaCl and H2O on the diagonal.
 double BrineDiagonal(double s, double t) {
@@ -21,9 +25,15 @@ double BrineDiagonal(double s, double t) {
   return (111.3057 + 50.70033 * E - 8.05658 * E * s) * 101325;
 }
 
-double CO2Diagonal(double t) { return (73030000 - 71400 * t + 21.57 * (t * t)) * 0.101325; }
-double CH4Diagonal(double t) { return 3124440 - 2400 * t; }
-double N2Diagonal(double t) { return 1634250 - 5000 * t; }
+double CO2Diagonal(double t) {
+  return (73030000 - 71400 * t + 21.57 * (t * t)) * 0.101325;
+}
+double CH4Diagonal(double t) {
+  return 3124440 - 2400 * t;
+}
+double N2Diagonal(double t) {
+  return 1634250 - 5000 * t;
+}
 
 // Base value of CO2 in the cross terms.
 constexpr double CO2CrossBase = 4660950;
@@ -44,11 +54,13 @@ double Polynomial(double c0, double c1, double c2, double c3, double t) {
 double bMixture(const Composition& x, double massNaCl) {
   CriticalValues();
   const double factor = CubeRootOfTwoMinusOne();
-  for (Component i = 2; i < ComponentCount; ++i) b[i] = (factor * R * Tcrit[i]) / (3 * Pcrit[i]);
+  for (Component i = 2; i < ComponentCount; ++i)
+    b[i] = (factor * R * Tcrit[i]) / (3 * Pcrit[i]);
   b[NaCl] = BrineCoVolume(massNaCl);
   b[H2O] = b[NaCl];
   double sum = 0.0;
-  for (Component i = 0; i < ComponentCount; ++i) sum += x[i] * b[i];
+  for (Component i = 0; i < ComponentCount; ++i)
+    sum += x[i] * b[i];
   return sum;
 }
 
