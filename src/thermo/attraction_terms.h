@@ -10,7 +10,7 @@ namespace Globals {
 
 // Base values g_k whose geometric means sqrt(g_i·g_j) are aMixture's cross
 // terms, before negative ones are replaced by 0; N2's is negative above
-// 600 K, CH4's above 1575.15 K. T in K, units of a.
+// 600 K, CH4's above 1575 K. T in K, units of a.
 ComponentVector AttractionBase(double massNaCl, double T);
 
 // ∂g_k/∂T of the base values, per K.

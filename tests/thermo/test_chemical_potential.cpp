@@ -8,20 +8,20 @@
 #include "eos/constants.h"
 #include "eos/equation_of_state.h"
 #include "eos/mixing.h"
-#include "thermo/fluids.h"
 #include "thermo/fugacity.h"
 #include "thermo/ideal_gas.h"
 #include "thermo/molar_properties.h"
+#include "thermo/states.h"
 
 namespace {
 
 using namespace Globals;
-using namespace fluids;
+using namespace states;
 
 constexpr double AmountStep = 1e-6;  // mol
 
 // n·A of the amounts n at total volume Vt, with the salinity of n.
-double TotalHelmholtz(const Fluid& f, const Composition& n) {
+double TotalHelmholtz(const State& f, const Composition& n) {
   double amount = 0.0;
   for (double ni : n) {
     amount += ni;
@@ -35,7 +35,7 @@ double TotalHelmholtz(const Fluid& f, const Composition& n) {
 
 // μ_i = ∂(n·A)/∂n_i at fixed T and total volume.
 TEST(ChemicalPotential, IsTheAmountDerivativeOfTheHelmholtzEnergy) {
-  for (const Fluid& f : Fluids()) {
+  for (const State& f : States()) {
     for (Component i = 0; i < ComponentCount; ++i) {
       if (!(f.x[i] > 0)) continue;
       auto nA = [&](double ni) { return TotalHelmholtz(f, WithAmount(f.x, i, ni)); };
@@ -49,7 +49,7 @@ TEST(ChemicalPotential, IsTheAmountDerivativeOfTheHelmholtzEnergy) {
 // Σ x_i·μ_i = G, and ln(f_i/0.1 MPa) = (μ_i − μ°_i)/(RT) with the fugacities
 // at the pressure of the equation of state.
 TEST(ChemicalPotential, AgreesWithGibbsEnergyAndFugacities) {
-  for (const Fluid& f : Fluids()) {
+  for (const State& f : States()) {
     const double P = Pressure(f.x, f.s, f.T, f.V);
     Fugacities(f.x, f.s, f.T, P, f.V);
     const ComponentVector fugacity = Fugacity;
@@ -58,7 +58,7 @@ TEST(ChemicalPotential, AgreesWithGibbsEnergyAndFugacities) {
       if (!(f.x[i] > 0)) continue;
       const double mu = ChemicalPotential(i, f.x, f.s, f.T, f.V);
       sum += f.x[i] * mu;
-      const Composition pure = Mixture({{i, 1.0}});
+      const Composition pure = Pure(i);
       const double standard =
           IdealGas(EnthalpySelector, pure, f.T) - f.T * IdealGas(EntropySelector, pure, f.T);
       EXPECT_NEAR(std::log(fugacity[i] / 0.1), (mu - standard) / (R * f.T), 1e-9)
@@ -73,7 +73,7 @@ TEST(ChemicalPotential, AgreesWithGibbsEnergyAndFugacities) {
 // component, the result is 0.
 TEST(ChemicalPotential, OutsideTheDomainIsZero) {
   MolecularMasses();
-  const Composition x = Mixture({{H2O, 0.8}, {CO2, 0.2}});
+  const Composition x = Fluid({{H2O, 0.8}, {CO2, 0.2}});
   const double b = bMixture(x, 0);
   EXPECT_EQ(ChemicalPotential(H2O, x, 0, 500, 0), 0.0);
   EXPECT_EQ(ChemicalPotential(H2O, x, 0, 500, b), 0.0);

@@ -4,12 +4,12 @@
 
 #include "eos/components.h"
 #include "eos/mixing.h"
-#include "thermo/fluids.h"
+#include "thermo/states.h"
 
 namespace {
 
 using namespace Globals;
-using namespace fluids;
+using namespace states;
 
 constexpr double AmountStep = 1e-6;  // mol
 
@@ -20,7 +20,7 @@ struct AmountDerivatives {
 
 // Central differences of bMixture and aMixture in the amounts, each with
 // the salinity of the perturbed amounts.
-AmountDerivatives FiniteDifferences(const Fluid& f) {
+AmountDerivatives FiniteDifferences(const State& f) {
   AmountDerivatives d{};
   for (Component i = 0; i < ComponentCount; ++i) {
     auto nb = [&](double ni) {
@@ -39,7 +39,7 @@ AmountDerivatives FiniteDifferences(const Fluid& f) {
 
 // Every component, absent ones included: the phase iterations use all
 // fifteen coefficients.
-void ExpectMatchesFiniteDifferences(const Fluid& f) {
+void ExpectMatchesFiniteDifferences(const State& f) {
   const AmountDerivatives expected = FiniteDifferences(f);
   bMixture(f.x, f.s);
   aMixture(f.x, f.s, f.T);
@@ -53,7 +53,7 @@ void ExpectMatchesFiniteDifferences(const Fluid& f) {
 }
 
 TEST(CompositionDerivatives, AreTheAmountDerivativesOfTheMixingRules) {
-  for (const Fluid& f : Fluids()) {
+  for (const State& f : States()) {
     ExpectMatchesFiniteDifferences(f);
   }
 }
@@ -63,9 +63,9 @@ TEST(CompositionDerivatives, AreTheAmountDerivativesOfTheMixingRules) {
 // 25 °C, N2's cross terms above 600 K.
 TEST(CompositionDerivatives, ATermReplacedByZeroHasNoSlope) {
   MolecularMasses();
-  const Composition saltyBrine = Mixture({{NaCl, 0.1}, {H2O, 0.8}, {CO2, 0.1}});
-  const Composition hotBrine = Mixture({{NaCl, 0.03}, {H2O, 0.77}, {N2, 0.1}, {CH4, 0.1}});
-  for (const Fluid& f : {WithOwnSalinity("salty brine", saltyBrine, 298.15, 30),
+  const Composition saltyBrine = Fluid({{NaCl, 0.1}, {H2O, 0.8}, {CO2, 0.1}});
+  const Composition hotBrine = Fluid({{NaCl, 0.03}, {H2O, 0.77}, {N2, 0.1}, {CH4, 0.1}});
+  for (const State& f : {WithOwnSalinity("salty brine", saltyBrine, 298.15, 30),
                          WithOwnSalinity("brine with N2 at 700 K", hotBrine, 700, 60)}) {
     ExpectMatchesFiniteDifferences(f);
   }

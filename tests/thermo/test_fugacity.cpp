@@ -9,17 +9,17 @@
 #include "eos/constants.h"
 #include "eos/equation_of_state.h"
 #include "eos/mixing.h"
-#include "thermo/fluids.h"
+#include "thermo/states.h"
 
 namespace {
 
 using namespace Globals;
-using namespace fluids;
+using namespace states;
 
 constexpr double AmountStep = 1e-5;  // mol
 
 // n·A_res/(RT) of the amounts n at total volume Vt, with the salinity of n.
-double ResidualHelmholtzOverRT(const Fluid& f, const Composition& n) {
+double ResidualHelmholtzOverRT(const State& f, const Composition& n) {
   const double s = SalinityNear(f, n);
   const double nb = bMixture(n, s);
   const double n2a = aMixture(n, s, f.T);
@@ -33,7 +33,7 @@ double ResidualHelmholtzOverRT(const Fluid& f, const Composition& n) {
 
 // ln φ_i = ∂(n·A_res/RT)/∂n_i at fixed T and total volume, minus ln Z.
 TEST(Fugacities, AreTheAmountDerivativesOfTheResidualHelmholtzEnergy) {
-  for (const Fluid& f : Fluids()) {
+  for (const State& f : States()) {
     const double P = Pressure(f.x, f.s, f.T, f.V);
     Fugacities(f.x, f.s, f.T, P, f.V);
     const ComponentVector phi = Coefficient;
@@ -50,7 +50,7 @@ TEST(Fugacities, AreTheAmountDerivativesOfTheResidualHelmholtzEnergy) {
 
 // Σ x_i·ln φ_i is ln φ of the mixture, in which the salinity terms cancel.
 TEST(Fugacities, WeightedSumIsTheMixtureCoefficient) {
-  for (const Fluid& f : Fluids()) {
+  for (const State& f : States()) {
     const double P = Pressure(f.x, f.s, f.T, f.V);
     Fugacities(f.x, f.s, f.T, P, f.V);
     double sum = 0.0;
@@ -74,7 +74,7 @@ TEST(Fugacities, OutsideTheDomainGiveTheNeutralResult) {
   MolecularMasses();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
-  const Composition x = Mixture({{NaCl, 0.03}, {H2O, 0.77}, {CO2, 0.2}});
+  const Composition x = Fluid({{NaCl, 0.03}, {H2O, 0.77}, {CO2, 0.2}});
   Composition nanFraction = x;
   nanFraction[CO2] = nan;
   const double b = bMixture(x, 10);
@@ -111,7 +111,7 @@ TEST(Fugacities, OutsideTheDomainGiveTheNeutralResult) {
 // of H2O and CO2 overflows and a is infinite.
 TEST(Fugacities, ACoefficientThatIsNotFiniteIsOne) {
   MolecularMasses();
-  const Composition x = Mixture({{H2O, 0.8}, {CO2, 0.2}});
+  const Composition x = Fluid({{H2O, 0.8}, {CO2, 0.2}});
   const double P = 1.0;
   Fugacities(x, 0, 50, P, 100);
   for (Component i = 0; i < ComponentCount; ++i) {

@@ -5,16 +5,12 @@
 #include <cmath>
 
 #include "eos/components.h"
-#include "thermo/fluids.h"
+#include "thermo/states.h"
 
 namespace {
 
 using namespace Globals;
-using namespace fluids;
-
-Composition Pure(Component i) {
-  return Mixture({{i, 1.0}});
-}
+using namespace states;
 
 // Values from the data tables: at 298.15 K the entropy and enthalpy of a
 // pure gas are its standard values exactly; a constant heat capacity (Ar)
@@ -68,10 +64,10 @@ TEST(IdealGas, SumsThePureValuesOfTheCountingComponents) {
   for (IdealGasSelector selector : {HeatCapacitySelector, EntropySelector, EnthalpySelector}) {
     const double water = IdealGas(selector, Pure(H2O), T);
     const double co2 = IdealGas(selector, Pure(CO2), T);
-    EXPECT_NEAR(IdealGas(selector, Mixture({{H2O, 0.5}, {CO2, 0.5}}), T), (water + co2) / 2,
+    EXPECT_NEAR(IdealGas(selector, Fluid({{H2O, 0.5}, {CO2, 0.5}}), T), (water + co2) / 2,
                 1e-12 * std::abs(water));
-    EXPECT_EQ(IdealGas(selector, Mixture({{H2O, 2.0}}), T), 2 * water);
-    EXPECT_EQ(IdealGas(selector, Mixture({{H2O, 1.0}, {CO2, 1e-13}, {CH4, -0.3}}), T), water);
+    EXPECT_EQ(IdealGas(selector, Fluid({{H2O, 2.0}}), T), 2 * water);
+    EXPECT_EQ(IdealGas(selector, Fluid({{H2O, 1.0}, {CO2, 1e-13}, {CH4, -0.3}}), T), water);
   }
 }
 

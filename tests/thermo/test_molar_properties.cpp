@@ -7,18 +7,18 @@
 #include "eos/constants.h"
 #include "eos/equation_of_state.h"
 #include "eos/mixing.h"
-#include "thermo/fluids.h"
+#include "thermo/states.h"
 
 namespace {
 
 using namespace Globals;
-using namespace fluids;
+using namespace states;
 
 struct Properties {
   double S, A, G, H, U;
 };
 
-Properties PropertiesOf(const Fluid& f) {
+Properties PropertiesOf(const State& f) {
   return {Entropy(f.x, f.s, f.T, f.V), Helmholtz(f.x, f.s, f.T, f.V), Gibbs(f.x, f.s, f.T, f.V),
           Enthalpy(f.x, f.s, f.T, f.V), Energy(f.x, f.s, f.T, f.V)};
 }
@@ -27,9 +27,9 @@ Properties PropertiesOf(const Fluid& f) {
 // state. Pure water at 500 K and 60 cm³/mol is where an enthalpy without the
 // temperature slope of a misses H − U = P·V by some 1800 J/mol.
 TEST(MolarProperties, MeetTheThermodynamicIdentities) {
-  std::vector<Fluid> cases = Fluids();
-  cases.push_back({"H2O at 500 K", Mixture({{H2O, 1.0}}), 0, 500, 60});
-  for (const Fluid& f : cases) {
+  std::vector<State> cases = States();
+  cases.push_back({"H2O at 500 K", Pure(H2O), 0, 500, 60});
+  for (const State& f : cases) {
     const Properties p = PropertiesOf(f);
     const double PV = Pressure(f.x, f.s, f.T, f.V) * f.V;
     const double tol = 1e-11 * (std::abs(p.A) + std::abs(p.U) + f.T * std::abs(p.S));
@@ -39,9 +39,12 @@ TEST(MolarProperties, MeetTheThermodynamicIdentities) {
   }
 }
 
+// Also for N2 above 600 K, where aMixture holds N2's attraction at 0.
 TEST(MolarProperties, EntropyIsMinusTheTemperatureSlopeOfHelmholtzEnergy) {
   const double step = 1e-3;  // K
-  for (const Fluid& f : Fluids()) {
+  std::vector<State> cases = States();
+  cases.push_back({"N2 at 700 K", Pure(N2), 0, 700, 100});
+  for (const State& f : cases) {
     auto A = [&](double T) { return Helmholtz(f.x, f.s, T, f.V); };
     const double S = Entropy(f.x, f.s, f.T, f.V);
     EXPECT_NEAR(S, -CentralDifference(A, f.T, step), 1e-8 * std::abs(S)) << f.name;
@@ -60,8 +63,8 @@ TEST(MolarProperties, TendToTheIdealGasAtLowDensity) {
     Composition x;
     double H, S;
   } cases[] = {
-      {"H2O", Mixture({{H2O, 1.0}}), -241814.0, 188.72},
-      {"H2O-CO2", Mixture({{H2O, 0.5}, {CO2, 0.5}}), (-241814.0 - 393510.0) / 2,
+      {"H2O", Pure(H2O), -241814.0, 188.72},
+      {"H2O-CO2", Fluid({{H2O, 0.5}, {CO2, 0.5}}), (-241814.0 - 393510.0) / 2,
        (188.72 + 213.79) / 2 + R * std::log(2.0)},
   };
   for (const auto& c : cases) {
@@ -78,7 +81,7 @@ TEST(MolarProperties, TendToTheIdealGasAtLowDensity) {
 // temperature, every property is 0, the internal energy included.
 TEST(MolarProperties, OutsideTheDomainAreZero) {
   MolecularMasses();
-  const Composition water = Mixture({{H2O, 1.0}});
+  const Composition water = Pure(H2O);
   const double b = bMixture(water, 0);
   const struct {
     const char* name;

@@ -5,16 +5,16 @@
 #include <cmath>
 
 #include "eos/mixing.h"
-#include "thermo/fluids.h"
+#include "thermo/states.h"
 
 namespace {
 
 using namespace Globals;
-using namespace fluids;
+using namespace states;
 
 constexpr double TemperatureStep = 1e-3;  // K
 
-void ExpectMatchesFiniteDifference(const Fluid& f) {
+void ExpectMatchesFiniteDifference(const State& f) {
   auto a = [&](double T) { return aMixture(f.x, f.s, T); };
   const double expected = CentralDifference(a, f.T, TemperatureStep);
   EXPECT_NEAR(dAdT(f.x, f.s, f.T), expected, 1e-8 * std::abs(expected) + 1e-6) << f.name;
@@ -23,15 +23,15 @@ void ExpectMatchesFiniteDifference(const Fluid& f) {
 // Pure fluids check each diagonal term, the mixtures the cross terms and the
 // association of CO2 with H2O and NaCl.
 TEST(TemperatureDerivative, IsTheTemperatureDerivativeOfTheAttractionParameter) {
-  std::vector<Fluid> cases = Fluids();
-  cases.push_back({"CO2", Mixture({{CO2, 1.0}}), 0, 500, 0});
-  cases.push_back({"CH4", Mixture({{CH4, 1.0}}), 0, 500, 0});
-  cases.push_back({"N2", Mixture({{N2, 1.0}}), 0, 500, 0});
-  cases.push_back({"salt given, none present", Mixture({{H2O, 0.9}, {CO2, 0.1}}), 15, 550, 0});
+  std::vector<State> cases = States();
+  cases.push_back({"CO2", Pure(CO2), 0, 500, 0});
+  cases.push_back({"CH4", Pure(CH4), 0, 500, 0});
+  cases.push_back({"N2", Pure(N2), 0, 500, 0});
+  cases.push_back({"salt given, none present", Fluid({{H2O, 0.9}, {CO2, 0.1}}), 15, 550, 0});
   cases.push_back({"brine and three gases",
-                   Mixture({{NaCl, 0.03}, {H2O, 0.6}, {CO2, 0.2}, {CH4, 0.1}, {N2, 0.07}}), 15, 550,
+                   Fluid({{NaCl, 0.03}, {H2O, 0.6}, {CO2, 0.2}, {CH4, 0.1}, {N2, 0.07}}), 15, 550,
                    0});
-  for (const Fluid& f : cases) {
+  for (const State& f : cases) {
     ExpectMatchesFiniteDifference(f);
   }
 }
@@ -43,18 +43,18 @@ TEST(TemperatureDerivative, IsTheTemperatureDerivativeOfTheAttractionParameter) 
 // are 0 at 28.9 mass % NaCl and 25 °C.
 TEST(TemperatureDerivative, ATermReplacedByZeroHasNoSlope) {
   MolecularMasses();
-  const Composition saltyBrine = Mixture({{NaCl, 0.1}, {H2O, 0.8}, {CO2, 0.1}});
-  const std::vector<Fluid> cases{
-      {"N2 at 700 K", Mixture({{N2, 1.0}}), 0, 700, 0},
-      {"H2O-N2 at 700 K", Mixture({{H2O, 0.5}, {N2, 0.5}}), 0, 700, 0},
-      {"CH4 at 1700 K", Mixture({{CH4, 1.0}}), 0, 1700, 0},
-      {"CH4-N2 at 1700 K", Mixture({{CH4, 0.5}, {N2, 0.5}}), 0, 1700, 0},
+  const Composition saltyBrine = Fluid({{NaCl, 0.1}, {H2O, 0.8}, {CO2, 0.1}});
+  const std::vector<State> cases{
+      {"N2 at 700 K", Pure(N2), 0, 700, 0},
+      {"H2O-N2 at 700 K", Fluid({{H2O, 0.5}, {N2, 0.5}}), 0, 700, 0},
+      {"CH4 at 1700 K", Pure(CH4), 0, 1700, 0},
+      {"CH4-N2 at 1700 K", Fluid({{CH4, 0.5}, {N2, 0.5}}), 0, 1700, 0},
       WithOwnSalinity("salty brine", saltyBrine, 298.15, 0),
   };
-  for (const Fluid& f : cases) {
+  for (const State& f : cases) {
     ExpectMatchesFiniteDifference(f);
   }
-  EXPECT_EQ(dAdT(Mixture({{N2, 1.0}}), 0, 700), 0.0);
+  EXPECT_EQ(dAdT(Pure(N2), 0, 700), 0.0);
 }
 
 }  // namespace

@@ -2,23 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "eos/components.h"
+#include "eos/fluids.h"
 #include "eos/module_state.h"
 #include "eos/types.h"
 
 // The states the thermodynamic tests share, and the finite differences they
 // check derivatives against.
-namespace fluids {
+namespace states {
 
 using Globals::Component;
 using Globals::Composition;
 
-struct Fluid {
+struct State {
   std::string name;
   Composition x;
   double s;  // salinity, mass % NaCl
@@ -33,44 +33,35 @@ inline double SalinityOf(const Composition& n) {
   return brine > 0 ? 100 * n[Globals::NaCl] * MM[Globals::NaCl] / brine : 0.0;
 }
 
-inline Composition Mixture(std::initializer_list<std::pair<Component, double>> fractions) {
-  Composition x{};
-  for (const auto& [i, xi] : fractions) {
-    x[i] = xi;
-  }
-  return x;
-}
-
-inline Fluid WithOwnSalinity(std::string name, Composition x, double T, double V) {
+inline State WithOwnSalinity(std::string name, Composition x, double T, double V) {
   return {std::move(name), x, SalinityOf(x), T, V};
 }
 
 // Pure water, a binary, a brine with CO2, six gases without brine and all
 // fifteen species, each at a state inside every correlation's range (no
 // term of the attraction matrix replaced by 0).
-inline std::vector<Fluid> Fluids() {
+inline std::vector<State> States() {
   using namespace Globals;
   MolecularMasses();  // the fluid window fills MM before any calculation
   Composition all{};
   all.fill(0.02);
   all[H2O] = 0.72;
   return {
-      WithOwnSalinity("H2O", Mixture({{H2O, 1.0}}), 700, 60),
-      WithOwnSalinity("H2O-CO2", Mixture({{H2O, 0.8}, {CO2, 0.2}}), 673.15, 50),
-      WithOwnSalinity("brine-CO2", Mixture({{NaCl, 0.03}, {H2O, 0.77}, {CO2, 0.2}}), 573.15, 40),
+      WithOwnSalinity("H2O", Pure(H2O), 700, 60),
+      WithOwnSalinity("H2O-CO2", Fluid({{H2O, 0.8}, {CO2, 0.2}}), 673.15, 50),
+      WithOwnSalinity("brine-CO2", Fluid({{NaCl, 0.03}, {H2O, 0.77}, {CO2, 0.2}}), 573.15, 40),
       WithOwnSalinity(
           "six gases",
-          Mixture({{CO2, 0.3}, {CH4, 0.2}, {N2, 0.15}, {H2S, 0.15}, {H2, 0.1}, {Ar, 0.1}}), 450,
-          150),
+          Fluid({{CO2, 0.3}, {CH4, 0.2}, {N2, 0.15}, {H2S, 0.15}, {H2, 0.1}, {Ar, 0.1}}), 450, 150),
       WithOwnSalinity("fifteen", all, 550, 45),
   };
 }
 
-// The salinity of amounts n near the fluid's composition: that of n itself,
-// or the fluid's own when it holds neither NaCl nor H2O. Adding a trace of
-// NaCl to a fluid without water would jump the salinity to 100 %; the model
-// holds it there, and dwdn is 0.
-inline double SalinityNear(const Fluid& f, const Composition& n) {
+// The salinity of amounts n near the state's composition: that of n itself,
+// or the state's own when it holds neither NaCl nor H2O. A trace of NaCl in
+// a fluid without water would make the salinity jump to 100 %, which has no
+// derivative; dwdn takes it as 0, so here it is held.
+inline double SalinityNear(const State& f, const Composition& n) {
   return f.x[Globals::NaCl] + f.x[Globals::H2O] > 0 ? SalinityOf(n) : f.s;
 }
 
@@ -95,4 +86,4 @@ inline double LargestMagnitude(const Globals::ComponentVector& v) {
   return largest;
 }
 
-}  // namespace fluids
+}  // namespace states
