@@ -61,7 +61,7 @@ TEST(ChemicalPotential, AgreesWithGibbsEnergyAndFugacities) {
       const Composition pure = Pure(i);
       const double standard =
           IdealGas(EnthalpySelector, pure, f.T) - f.T * IdealGas(EntropySelector, pure, f.T);
-      EXPECT_NEAR(std::log(fugacity[i] / 0.1), (mu - standard) / (R * f.T), 1e-9)
+      EXPECT_NEAR(std::log(fugacity[i] / StandardPressure), (mu - standard) / (R * f.T), 1e-9)
           << f.name << ", " << ComponentName(i);
     }
     const double G = Gibbs(f.x, f.s, f.T, f.V);
