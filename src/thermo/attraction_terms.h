@@ -3,9 +3,8 @@
 #include "eos/types.h"
 
 // The temperature- and salinity-dependent terms from which aMixture builds its
-// attraction matrix, with their derivatives. The derivative functions need the
-// slopes of these correlations, so they restate them here; every value below
-// reproduces aMixture's own before aMixture replaces a negative term by 0.
+// attraction matrix, with their derivatives, from the same correlations; every
+// value below is aMixture's own before it replaces a negative term by 0.
 namespace Globals {
 
 // Base values g_k whose geometric means sqrt(g_i·g_j) are aMixture's cross

@@ -2,16 +2,13 @@
 
 #include <cmath>
 
+#include "eos/attraction_correlations.h"
 #include "eos/mixing.h"
 #include "eos/module_state.h"
 #include "thermo/attraction_terms.h"
 
 namespace Globals {
 namespace {
-
-// Slope of the brine co-volume b_0 = b_1 = 14.6 − 0.04420283·w by the
-// salinity, cm³/mol per mass % NaCl.
-constexpr double BrineCoVolumeSlope = -0.04420283;
 
 bool IsBrine(Component i) {
   return i == NaCl || i == H2O;
@@ -49,7 +46,7 @@ double dwdn(Component i, const Composition& x) {
 
 double dBdn(Component i, const Composition& x) {
   if (!IsBrine(i)) return b[i];
-  const double c = BrineCoVolumeSlope * dwdn(i, x);
+  const double c = Correlations::BrineCoVolumeSlope * dwdn(i, x);
   return b[i] + x[NaCl] * c + x[H2O] * c;
 }
 

@@ -18,8 +18,8 @@ bool IsAssociating(Component i, Component j) {
   return brine && (i == CO2 || j == CO2);
 }
 
-// The derivative functions restate aMixture's correlations; they must give
-// its matrix entry for entry, where every term is positive and where one has
+// The terms the derivative functions differentiate must assemble into
+// aMixture's matrix entry for entry, where every term is positive and where one has
 // been replaced by 0 (N2 above 600 K, CH4 above 1575 K, brine at 30 mass %
 // NaCl and 25 °C). The association increment is checked through its slope.
 TEST(AttractionTerms, ReproduceTheAttractionMatrix) {
