@@ -3,6 +3,9 @@
 #include <array>
 
 #include "app/window_registry.h"
+#include "windows/pressure_window.h"
+#include "windows/temperature_window.h"
+#include "windows/volume_window.h"
 
 namespace app {
 namespace {
@@ -45,9 +48,9 @@ struct ProcedureWindow {
 // with their own subsystems; each then takes its place here, e.g.
 // {"MolarVolumes", ShowWindow<VolumeWindow>}.
 const std::array<ProcedureWindow, 14> ProcedureWindows{{
-    {"MolarVolumes", nullptr},        // VolumeWindow
-    {"Pressures", nullptr},           // PressureWindow
-    {"Temperatures", nullptr},        // TemperatureWindow
+    {"MolarVolumes", ShowWindow<VolumeWindow>},
+    {"Pressures", ShowWindow<PressureWindow>},
+    {"Temperatures", ShowWindow<TemperatureWindow>},
     {"Fugacities", nullptr},          // FugacityWindow
     {"Homogenisation", nullptr},      // BubbleDewPoint
     {"LiquidVapour", nullptr},        // LiquidVapourEq

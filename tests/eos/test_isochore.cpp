@@ -25,7 +25,7 @@ TEST(IsochoreEntries, NameEachFailingEntry) {
       {0, 100, -1, false, false, true},
       {0, 100, 1e-4, false, false, true},            // a million rows
       {0, 100, 1.001e-3, false, false, false},       // just under the row cap
-      {1e6, 1e6 + 1e-6, 1e-11, false, false, true},  // too small to move 10^6 K
+      {1e6, 1e6 + 1e-7, 1e-11, false, false, true},  // too small to move 10^6 K
   };
   for (const Case& c : cases) {
     const IsochoreEntryCheck check = CheckIsochoreEntries(c.minimum, c.maximum, c.step);

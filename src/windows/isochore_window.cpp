@@ -1,0 +1,130 @@
+#include "windows/isochore_window.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTableWidget>
+#include <cmath>
+
+#include "app/listbox.h"
+#include "app/number_text.h"
+#include "eos/constants.h"
+#include "eos/equation_of_state.h"
+#include "eos/isochore.h"
+#include "eos/module_state.h"
+#include "windows/calculator.h"
+#include "windows/isochore_export.h"
+
+namespace app {
+namespace {
+
+using enum ControlKind;
+using enum Event;
+using W = Isochore;
+
+// Taller than the table needs by the line that tells where the export went.
+const WindowSettings Settings{.title = "Isochore", .width = 300, .height = 520};
+
+const ControlSettings Label{.textSize = 12, .multiline = true};
+const ControlSettings Entry{.textSize = 12};
+
+// clang-format off
+const ControlTable<W> Controls{
+    {"ListBox1", Listbox, "", 50, 228, 200, 195,
+     {.textSize = 10, .list = {.count = 2, .widths = "50%, 50%", .heading = true,
+                               .verticalGridLines = true, .verticalScrollBar = true}}},
+    {"StaticText1", StaticText, "min. temperature", 20, 90, 110, 18, Label},
+    {"StaticText2", StaticText, "max. temperature", 20, 115, 110, 18, Label},
+    {"StaticText3", StaticText, "step size", 20, 140, 110, 18, Label},
+    {"calculate", PushButton, "calculate", 100, 178, 100, 30,
+     {.textSize = 16, .defaultButton = true}, {Action, &W::calculate_Action}},
+    {"minimum", EditField, "", 150, 90, 80, 18, Entry},
+    {"maximum", EditField, "", 150, 115, 80, 18, Entry},
+    {"interval", EditField, "", 150, 140, 80, 18, Entry},
+    {"StaticText4", StaticText, "\u02DAC", 240, 90, 25, 18, Label},
+    {"StaticText5", StaticText, "\u02DAC", 240, 115, 25, 18, Label},
+    {"StaticText6", StaticText, "degree", 240, 140, 45, 18, Label},
+    {"MolarVolume", StaticText, "Molar Volume", 20, 20, 100, 20, {.textSize = 14}},
+    {"StaticText7", StaticText, "cm /mol", 220, 20, 65, 20, {.textSize = 14}},
+    {"StaticText8", StaticText, "3", 240, 16, 16, 20, {.textSize = 11}},
+    {"ResultV", StaticText, "", 135, 20, 70, 20},
+    {"MolarVolume1", StaticText, "Density", 20, 50, 100, 20, {.textSize = 14}},
+    {"StaticText9", StaticText, "g/cm", 220, 50, 65, 20, {.textSize = 14}},
+    {"StaticText10", StaticText, "3", 257, 46, 16, 20, {.textSize = 11}},
+    {"ResultV1", StaticText, "", 135, 50, 70, 20},
+    {"Export", PushButton, "export", 185, 435, 60, 20, {.textSize = 12},
+     {Action, &W::Export_Action}},
+    {"ExportResult", StaticText, "", 20, 462, 260, 48, {.textSize = 10, .multiline = true}},
+};
+// clang-format on
+
+QTableWidget& List(Isochore& window) {
+  return window.control<QTableWidget>("ListBox1");
+}
+
+double MolarVolume() {
+  return Globals::MolarVolumes[0];
+}
+
+// The pressures along the molar volume, from the temperature before the
+// first row (K) in steps up to the maximum (°C).
+std::vector<Globals::IsochoreRow> Table(double before, double step, double maximumCelsius) {
+  return Globals::IsochoreRows(Globals::fraction, Globals::massNaCl, MolarVolume(), before, step,
+                               maximumCelsius + Globals::ZeroCelsius);
+}
+
+}  // namespace
+
+Isochore::Isochore() {
+  Build(Settings, Controls);
+}
+
+void Isochore::Event_Activate() {
+  SetText("ResultV", Str(MolarVolume()));
+  SetText("ResultV1", ResultText(Globals::Density(Globals::fraction, MolarVolume())));
+  DeleteAllRows(List(*this));
+  SetHeading(List(*this), 0, QStringLiteral(u"Temperature (\u02DAC)"));
+  SetHeading(List(*this), 1, QStringLiteral("Pressure (MPa)"));
+}
+
+bool Isochore::CheckEntries(double minimumCelsius, double maximumCelsius, double step) {
+  const Globals::IsochoreEntryCheck check =
+      Globals::CheckIsochoreEntries(minimumCelsius, maximumCelsius, step);
+  if (check.minimumFails) SetText("minimum", "put number");
+  if (check.maximumFails) SetText("maximum", "put number");
+  if (check.stepFails) SetText("interval", "put number");
+  return check.Passes();
+}
+
+void Isochore::calculate_Action() {
+  const double minimum = Val(Text("minimum"));
+  const double maximum = Val(Text("maximum"));
+  const double step = Val(Text("interval"));
+  if (!CheckEntries(minimum, maximum, step)) return;
+  const auto rows = Table((minimum + Globals::ZeroCelsius) - step, step, maximum);
+  QTableWidget& list = List(*this);
+  DeleteAllRows(list);
+  for (const Globals::IsochoreRow& row : rows) {
+    AddRow(list, {Str(row.temperatureCelsius), ResultText(row.pressure)});
+  }
+}
+
+void Isochore::Export_Action() {
+  const double minimum = Val(Text("minimum"));
+  const double maximum = Val(Text("maximum"));
+  const double step = Val(Text("interval"));
+  if (!CheckEntries(minimum, maximum, step)) return;
+  SetText("ExportResult", QString());
+  // The file is named after the molar volume; only a finite number makes a
+  // name, which then holds nothing but digits, sign, point and exponent.
+  if (!std::isfinite(MolarVolume())) {
+    SetText("ExportResult", QStringLiteral("export failed: no molar volume"));
+    return;
+  }
+  const auto rows = Table((minimum - step) + Globals::ZeroCelsius, step, maximum);
+  const ExportOutcome outcome = WriteIsochoreFile(Str(MolarVolume()) + ".txt", rows);
+  SetText("ExportResult", outcome.written
+                              ? QStringLiteral("written: ") + QDir::toNativeSeparators(outcome.path)
+                              : QStringLiteral("export failed: ") + outcome.error);
+}
+
+}  // namespace app

@@ -1,0 +1,78 @@
+#include "windows/pressure_window.h"
+
+#include "app/number_text.h"
+#include "app/window_registry.h"
+#include "eos/equation_of_state.h"
+#include "eos/module_state.h"
+#include "windows/calculator.h"
+#include "windows/isochore_window.h"
+
+namespace app {
+namespace {
+
+using enum ControlKind;
+using enum Event;
+using W = PressureWindow;
+
+const WindowSettings Settings{
+    .title = "Pressures", .width = 470, .height = 290, .placement = Placement::CentredOnScreen};
+
+const TemperatureUnitSwitch Unit{.unitLabel = "StaticText3"};
+
+const ControlSettings InBox{.textSize = 16, .container = "RoundRectangle1"};
+
+// clang-format off
+const ControlTable<W> Controls{
+    {"RoundRectangle1", RoundRectangle, "", 20, 195, 430, 35},
+    {"Pressure", StaticText, "Pressure", 80, 200, 100, 25, InBox},
+    {"Result", StaticText, "", 205, 200, 120, 25, InBox},
+    {"StaticText4", StaticText, "MPa", 340, 200, 45, 25, InBox},
+    {"MolarVolume", StaticText, "Molar Volume", 20, 20, 130, 25, {.textSize = 16}},
+    {"Temperature", StaticText, "Temperature", 20, 60, 130, 25, {.textSize = 16}},
+    {"dataEntry", EditField, "", 155, 20, 120, 25, {.textSize = 16}},
+    {"dataEntry1", EditField, "", 155, 60, 120, 25, {.textSize = 16}},
+    {"calculate", PushButton, "calculate", 185, 140, 100, 30,
+     {.textSize = 18, .defaultButton = true}, {Action, &W::calculate_Action}},
+    {"StaticText1", StaticText, "cm /mol", 285, 20, 75, 25, {.textSize = 16}},
+    {"StaticText2", StaticText, "3", 307, 19, 16, 20, {.textSize = 12}},
+    {"StaticText3", StaticText, "Kelvin", 285, 60, 70, 25, {.textSize = 16}},
+    {"Kelvin", RadioButton, "in K", 382, 67, 56, 20,
+     {.textSize = 12, .value = true, .group = "unit"}, {Action, &W::Kelvin_Action}},
+    {"Celsius", RadioButton, "in \u02DAC", 382, 88, 56, 20,
+     {.textSize = 12, .group = "unit"}, {Action, &W::Celsius_Action}},
+    {"GroupBox1", GroupBox, "", 375, 60, 70, 54},
+    {"Clear", PushButton, "clear", 400, 20, 50, 20, {.textSize = 10}, {Action, &W::Clear_Action}},
+    {"PushButton1", PushButton, "Isochore calculation", 310, 245, 140, 25, {.textSize = 12},
+     {Action, &W::PushButton1_Action}},
+};
+// clang-format on
+
+}  // namespace
+
+PressureWindow::PressureWindow() {
+  Build(Settings, Controls);
+}
+
+void PressureWindow::calculate_Action() {
+  const double T = Unit.EnteredKelvin(*this, "dataEntry1", 0.0);
+  const double V = Val(Text("dataEntry"));
+  Globals::MolarVolumes[0] = V;
+  SetText("Result", ResultText(Globals::Pressure(Globals::fraction, Globals::massNaCl, T, V)));
+}
+
+void PressureWindow::Kelvin_Action() {
+  Unit.ShowUnit(*this);
+}
+void PressureWindow::Celsius_Action() {
+  Unit.ShowUnit(*this);
+}
+
+void PressureWindow::Clear_Action() {
+  ClearTexts(*this, {"dataEntry", "dataEntry1", "Result"});
+}
+
+void PressureWindow::PushButton1_Action() {
+  ShowWindow<Isochore>();
+}
+
+}  // namespace app

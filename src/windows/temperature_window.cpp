@@ -1,0 +1,83 @@
+#include "windows/temperature_window.h"
+
+#include <cmath>
+
+#include "app/number_text.h"
+#include "eos/equation_of_state.h"
+#include "eos/module_state.h"
+#include "windows/calculator.h"
+
+namespace app {
+namespace {
+
+using enum ControlKind;
+using enum Event;
+using W = TemperatureWindow;
+
+const WindowSettings Settings{.title = "Temperatures",
+                              .width = 470,
+                              .height = 270,
+                              .placement = Placement::CentredOnScreen,
+                              .visible = false};
+
+const TemperatureUnitSwitch Unit{.unitLabel = "StaticText4"};
+
+const ControlSettings InBox{.textSize = 16, .container = "RoundRectangle1"};
+
+// clang-format off
+const ControlTable<W> Controls{
+    {"MolarVolume", StaticText, "Molar Volume", 20, 20, 130, 25, {.textSize = 16}},
+    {"RoundRectangle1", RoundRectangle, "", 20, 180, 430, 70},
+    {"Temperature", StaticText, "Temperature", 34, 188, 115, 25, InBox},
+    {"Result", StaticText, "", 160, 188, 120, 25, InBox},
+    {"StaticText4", StaticText, "Kelvin", 290, 188, 80, 25, InBox},
+    {"Kelvin", RadioButton, "in K", 377, 195, 56, 20,
+     {.textSize = 12, .value = true, .container = "RoundRectangle1", .group = "unit"},
+     {Action, &W::Kelvin_Action}},
+    {"Celsius", RadioButton, "in \u02DAC", 377, 216, 56, 20,
+     {.textSize = 12, .container = "RoundRectangle1", .group = "unit"},
+     {Action, &W::Celsius_Action}},
+    {"GroupBox1", GroupBox, "", 370, 188, 70, 54, {.container = "RoundRectangle1"}},
+    {"Pressure", StaticText, "Pressure", 20, 60, 130, 25, {.textSize = 16}},
+    {"dataEntry", EditField, "", 155, 20, 120, 25, {.textSize = 16}},
+    {"dataEntry1", EditField, "", 155, 60, 120, 25, {.textSize = 16}},
+    {"calculate", PushButton, "calculate", 185, 120, 100, 30,
+     {.textSize = 18, .defaultButton = true}, {Action, &W::calculate_Action}},
+    {"StaticText1", StaticText, "cm /mol", 285, 20, 80, 25, {.textSize = 16}},
+    {"StaticText2", StaticText, "3", 307, 19, 16, 20, {.textSize = 12}},
+    {"StaticText3", StaticText, "MPa", 285, 60, 80, 25, {.textSize = 16}},
+    {"Clear", PushButton, "clear", 400, 20, 50, 20, {.textSize = 10}, {Action, &W::Clear_Action}},
+};
+// clang-format on
+
+}  // namespace
+
+TemperatureWindow::TemperatureWindow() {
+  Build(Settings, Controls);
+}
+
+void TemperatureWindow::calculate_Action() {
+  const double V = Val(Text("dataEntry"));
+  const double P = Val(Text("dataEntry1"));
+  const double T = Globals::Temperature(Globals::fraction, Globals::massNaCl, P, V);
+  // 0 K is the core's answer when no temperature gives the pressure: the
+  // window says so, and the failure does not replace the last temperature
+  // other windows read.
+  if (T > 0) Globals::TempKelvin = T;
+  lastKelvin_ = T > 0 ? T : NAN;
+  Unit.ShowResult(*this, "Result", lastKelvin_);
+}
+
+void TemperatureWindow::Kelvin_Action() {
+  Unit.ShowResult(*this, "Result", lastKelvin_);
+}
+void TemperatureWindow::Celsius_Action() {
+  Unit.ShowResult(*this, "Result", lastKelvin_);
+}
+
+void TemperatureWindow::Clear_Action() {
+  ClearTexts(*this, {"dataEntry", "dataEntry1", "Result"});
+  lastKelvin_.reset();
+}
+
+}  // namespace app

@@ -1,0 +1,241 @@
+#include <QDir>
+#include <QFile>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/listbox.h"
+#include "calculator_test.h"
+#include "eos/constants.h"
+#include "eos/equation_of_state.h"
+#include "eos/module_state.h"
+#include "windows/isochore_window.h"
+#include "windows/pressure_window.h"
+
+using namespace app;
+using namespace app::test;
+
+namespace {
+
+// Water at 18.01528 cm³/mol (density 1), reached through the pressure
+// window as a user does.
+Isochore& OpenOnWater(const char* volume = "18.01528") {
+  DefineFluid("0", {{"H2Onumber", "1"}});
+  PressureWindow& pressures = OpenProcedure<PressureWindow>("Pressures");
+  TypeInto(pressures, "dataEntry", volume);
+  TypeInto(pressures, "dataEntry1", "673.15");
+  Click(pressures, "calculate");
+  Click(pressures, "PushButton1");
+  Isochore& isochore = WindowInstance<Isochore>();
+  QCoreApplication::processEvents();
+  return isochore;
+}
+
+void Enter(Isochore& window, const char* minimum, const char* maximum, const char* step) {
+  TypeInto(window, "minimum", minimum);
+  TypeInto(window, "maximum", maximum);
+  TypeInto(window, "interval", step);
+}
+
+QTableWidget& List(Isochore& window) {
+  return window.control<QTableWidget>("ListBox1");
+}
+
+// Another window becomes active, then the isochore again, as when the user
+// returns to it.
+void Reactivate(Isochore& window) {
+  PressureWindow& other = WindowInstance<PressureWindow>();
+  other.Show();
+  QTRY_VERIFY(other.isActiveWindow());
+  window.Show();
+  QTRY_VERIFY(window.isActiveWindow());
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The file the export must write for these rows of (°C, K).
+QByteArray ExpectedFile(double V, std::initializer_list<double> kelvins) {
+  QByteArray text =
+      "Bowers-Helgeson equation of state\n"
+      "reference: Bowers & Helgeson (1983)\n"
+      "reference: Delvane (1999)\n"
+      "Temperature, Pressure\n"
+      "(Celsius), (MPa)\n";
+  for (double T : kelvins) {
+    const double P = Globals::Pressure(Globals::fraction, Globals::massNaCl, T, V);
+    text += (Str(T - Globals::ZeroCelsius) + ", " + Str(P) + "\n").toLatin1();
+  }
+  return text;
+}
+
+}  // namespace
+
+class TestIsochoreWindow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Each test exports into an empty folder of its own.
+  void init() {
+    StartFresh();
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+    QDir::setCurrent(folder->path());
+  }
+  void cleanupTestCase() { FinishTests(); }
+
+  void showsTheStoredVolumeAndItsDensity();
+  void tabulatesFromTheMinimumInStepsUpToTheMaximum_data();
+  void tabulatesFromTheMinimumInStepsUpToTheMaximum();
+  void refusesEntriesWithPutNumber_data();
+  void refusesEntriesWithPutNumber();
+  void activationEmptiesTheListAndReadsTheVolumeAgain();
+  void exportWritesTheFileNamedAfterTheVolume();
+  void secondExportReplacesTheFirstCompletely();
+  void failedExportSaysWhyAndLeavesNoFile();
+  void screenshot();
+
+ private:
+  std::unique_ptr<QTemporaryDir> folder;
+};
+
+void TestIsochoreWindow::showsTheStoredVolumeAndItsDensity() {
+  Isochore& window = OpenOnWater();
+  QCOMPARE(Shown(window, "ResultV"), QString("18.01528"));
+  QCOMPARE(Shown(window, "ResultV1"), QString("1"));
+  QCOMPARE(Cell(List(window), -1, 0), QString());
+  QCOMPARE(List(window).horizontalHeaderItem(0)->text(), QStringLiteral(u"Temperature (\u02DAC)"));
+  QCOMPARE(List(window).horizontalHeaderItem(1)->text(), QString("Pressure (MPa)"));
+  // A stored volume of 0 has no density.
+  Globals::MolarVolumes[0] = 0;
+  Reactivate(window);
+  QCOMPARE(Shown(window, "ResultV1"), QString("no solution"));
+}
+
+void TestIsochoreWindow::tabulatesFromTheMinimumInStepsUpToTheMaximum_data() {
+  QTest::addColumn<QString>("minimum");
+  QTest::addColumn<QString>("maximum");
+  QTest::addColumn<QString>("step");
+  QTest::addColumn<QStringList>("temperatures");
+  QTest::newRow("quarters") << "0"
+                            << "100"
+                            << "25" << QStringList{"0", "25", "50", "75", "100"};
+  // Ten additions of 0.1 overshoot 1: no row for 1 °C.
+  QTest::newRow("tenths") << "0"
+                          << "1"
+                          << "0.1" << QStringList{"0",   "0.1", "0.2", "0.3", "0.4",
+                                                  "0.5", "0.6", "0.7", "0.8", "0.9"};
+  QTest::newRow("step beyond the range") << "20"
+                                         << "30"
+                                         << "500" << QStringList{"20"};
+}
+
+void TestIsochoreWindow::tabulatesFromTheMinimumInStepsUpToTheMaximum() {
+  QFETCH(QString, minimum);
+  QFETCH(QString, maximum);
+  QFETCH(QString, step);
+  QFETCH(QStringList, temperatures);
+  Isochore& window = OpenOnWater();
+  Enter(window, qPrintable(minimum), qPrintable(maximum), qPrintable(step));
+  Click(window, "calculate");
+  QTableWidget& list = List(window);
+  QCOMPARE(list.rowCount(), temperatures.size());
+  for (int row = 0; row < list.rowCount(); ++row) {
+    QCOMPARE(Cell(list, row, 0), temperatures[row]);
+    const double T = Val(temperatures[row]) + Globals::ZeroCelsius;
+    const double P = Globals::Pressure(Globals::fraction, Globals::massNaCl, T, 18.01528);
+    QCOMPARE(Cell(list, row, 1), Str(P));
+  }
+}
+
+void TestIsochoreWindow::refusesEntriesWithPutNumber_data() {
+  QTest::addColumn<QStringList>("entries");
+  QTest::addColumn<QStringList>("shown");
+  const QString refused = "put number";
+  QTest::newRow("all zero") << QStringList{"0", "0", "0"} << QStringList{"0", refused, refused};
+  QTest::newRow("below absolute zero")
+      << QStringList{"-274", "100", "10"} << QStringList{refused, "100", "10"};
+  QTest::newRow("minimum equals maximum")
+      << QStringList{"50", "50", "10"} << QStringList{"50", refused, "10"};
+  QTest::newRow("negative step") << QStringList{"0", "100", "-5"}
+                                 << QStringList{"0", "100", refused};
+  QTest::newRow("too many rows") << QStringList{"0", "100", "1e-6"}
+                                 << QStringList{"0", "100", refused};
+  QTest::newRow("step too small to move") << QStringList{"1e6", "1000000.0000001", "1e-11"}
+                                          << QStringList{"1e6", "1000000.0000001", refused};
+}
+
+void TestIsochoreWindow::refusesEntriesWithPutNumber() {
+  QFETCH(QStringList, entries);
+  QFETCH(QStringList, shown);
+  Isochore& window = OpenOnWater();
+  for (const char* button : {"calculate", "Export"}) {
+    Enter(window, qPrintable(entries[0]), qPrintable(entries[1]), qPrintable(entries[2]));
+    AddRow(List(window), {"kept", "kept"});
+    Click(window, button);
+    QCOMPARE(Shown(window, "minimum"), shown[0]);
+    QCOMPARE(Shown(window, "maximum"), shown[1]);
+    QCOMPARE(Shown(window, "interval"), shown[2]);
+  }
+  QCOMPARE(Cell(List(window), 0, 0), QString("kept"));
+  QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+}
+
+void TestIsochoreWindow::activationEmptiesTheListAndReadsTheVolumeAgain() {
+  Isochore& window = OpenOnWater();
+  Enter(window, "0", "100", "50");
+  Click(window, "calculate");
+  QCOMPARE(List(window).rowCount(), 3);
+  Globals::MolarVolumes[0] = 36.03056;
+  Reactivate(window);
+  QCOMPARE(Shown(window, "ResultV"), QString("36.03056"));
+  QCOMPARE(Shown(window, "ResultV1"), QString("0.5"));
+  QCOMPARE(List(window).rowCount(), 0);
+  QCOMPARE(Shown(window, "maximum"), QString("100"));
+}
+
+void TestIsochoreWindow::exportWritesTheFileNamedAfterTheVolume() {
+  Isochore& window = OpenOnWater();
+  Enter(window, "0", "100", "25");
+  Click(window, "Export");
+  const QString path = folder->filePath("18.01528.txt");
+  QCOMPARE(FileBytes(path), ExpectedFile(18.01528, {273.15, 298.15, 323.15, 348.15, 373.15}));
+  QCOMPARE(Shown(window, "ExportResult"), "written: " + QDir::toNativeSeparators(path));
+  // No calculation is needed first, and the list is left alone.
+  QCOMPARE(List(window).rowCount(), 0);
+}
+
+void TestIsochoreWindow::secondExportReplacesTheFirstCompletely() {
+  Isochore& window = OpenOnWater();
+  Enter(window, "0", "100", "10");
+  Click(window, "Export");
+  Enter(window, "200", "300", "50");
+  Click(window, "Export");
+  QCOMPARE(FileBytes(folder->filePath("18.01528.txt")),
+           ExpectedFile(18.01528, {473.15, 523.15, 573.15}));
+  QCOMPARE(QDir().entryList(QDir::Files), QStringList{"18.01528.txt"});
+}
+
+void TestIsochoreWindow::failedExportSaysWhyAndLeavesNoFile() {
+  Isochore& window = OpenOnWater();
+  Enter(window, "0", "100", "25");
+  // A folder of the file's name stands where the file would go.
+  QVERIFY(QDir().mkdir("18.01528.txt"));
+  Click(window, "Export");
+  QVERIFY(Shown(window, "ExportResult").startsWith("export failed: "));
+  QVERIFY(QFileInfo("18.01528.txt").isDir());
+}
+
+void TestIsochoreWindow::screenshot() {
+  Isochore& window = OpenOnWater();
+  Enter(window, "0", "100", "25");
+  Click(window, "calculate");
+  Click(window, "Export");
+  SaveScreenshot(window, "Isochore");
+}
+
+QTEST_MAIN(TestIsochoreWindow)
+#include "test_isochore_window.moc"

@@ -1,0 +1,69 @@
+#include <QDir>
+#include <QFile>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/listbox.h"
+#include "app/start1_window.h"
+#include "calculator_test.h"
+#include "eos/equation_of_state.h"
+#include "eos/module_state.h"
+#include "windows/isochore_window.h"
+#include "windows/pressure_window.h"
+
+using namespace app;
+using namespace app::test;
+
+// From the start window to an exported isochore of pure water, with the
+// keyboard and mouse only.
+class TestMainRoad : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { StartFresh(); }
+  void cleanupTestCase() { FinishTests(); }
+
+  void pureWaterIsochoreFromStartToExport();
+};
+
+void TestMainRoad::pureWaterIsochoreFromStartToExport() {
+  QTemporaryDir folder;
+  QVERIFY(QDir::setCurrent(folder.path()));
+
+  Click(WindowInstance<Start1Window>(), "continue1");
+  DefineFluid("", {{"H2Onumber", "1"}});
+  PressureWindow& pressures = OpenProcedure<PressureWindow>("Pressures");
+  QVERIFY(pressures.isVisible());
+
+  TypeInto(pressures, "dataEntry", "18.01528");
+  TypeInto(pressures, "dataEntry1", "673.15");
+  QTest::keyClick(&pressures.control("dataEntry1"), Qt::Key_Return);
+  const double P = Globals::Pressure(Globals::fraction, 0, 673.15, 18.01528);
+  QCOMPARE(pressures.Text("Result"), Str(P));
+
+  Click(pressures, "PushButton1");
+  Isochore& isochore = WindowInstance<Isochore>();
+  QTRY_COMPARE(isochore.Text("ResultV1"), QString("1"));
+
+  TypeInto(isochore, "minimum", "0");
+  TypeInto(isochore, "maximum", "100");
+  TypeInto(isochore, "interval", "25");
+  QTest::keyClick(&isochore.control("interval"), Qt::Key_Return);
+  auto& list = isochore.control<QTableWidget>("ListBox1");
+  QCOMPARE(list.rowCount(), 5);
+  QCOMPARE(Cell(list, 4, 0), QString("100"));
+
+  Click(isochore, "Export");
+  QFile file(folder.filePath("18.01528.txt"));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  QCOMPARE(lines.size(), 5 + 5 + 1);  // header, rows, nothing after the last line end
+  for (int row = 0; row < 5; ++row) {
+    QCOMPARE(QString::fromLatin1(lines[5 + row]), Cell(list, row, 0) + ", " + Cell(list, row, 1));
+  }
+  QCOMPARE(lines.last(), QByteArray());
+}
+
+QTEST_MAIN(TestMainRoad)
+#include "test_main_road.moc"

@@ -1,0 +1,116 @@
+#include <QTest>
+
+#include "calculator_test.h"
+#include "eos/equation_of_state.h"
+#include "eos/mixing.h"
+#include "eos/module_state.h"
+#include "windows/isochore_window.h"
+#include "windows/pressure_window.h"
+
+using namespace app;
+using namespace app::test;
+
+namespace {
+
+PressureWindow& OpenForWaterWithMethane() {
+  DefineFluid("5", {{"H2Onumber", "0.9"}, {"CH4number", "0.1"}});
+  return OpenProcedure<PressureWindow>("Pressures");
+}
+
+void Calculate(PressureWindow& window, const char* volume, const char* temperature) {
+  TypeInto(window, "dataEntry", volume);
+  TypeInto(window, "dataEntry1", temperature);
+  Click(window, "calculate");
+}
+
+QString ExpectedPressure(double T, double V) {
+  return Str(Globals::Pressure(Globals::fraction, Globals::massNaCl, T, V));
+}
+
+}  // namespace
+
+class TestPressureWindow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { StartFresh(); }
+  void cleanupTestCase() { FinishTests(); }
+
+  void showsThePressureAndKeepsTheVolumeForTheIsochore();
+  void readsTheTemperatureInTheChosenUnit();
+  void volumeAtOrBelowTheCoVolumeGivesZero();
+  void temperatureWithoutSolutionSaysNoSolution();
+  void clearLeavesTheStoredVolume();
+  void isochoreButtonOpensTheIsochoreOnTheVolume();
+  void screenshot();
+};
+
+void TestPressureWindow::showsThePressureAndKeepsTheVolumeForTheIsochore() {
+  PressureWindow& window = OpenForWaterWithMethane();
+  Calculate(window, "30", "673.15");
+  QCOMPARE(Shown(window, "Result"), ExpectedPressure(673.15, 30));
+  QCOMPARE(Globals::MolarVolumes[0], 30.0);
+  QCOMPARE(Globals::TempKelvin, 0.0);  // this window keeps its temperature to itself
+  // Return presses "calculate".
+  TypeInto(window, "dataEntry", "40");
+  QTest::keyClick(&window.control("dataEntry"), Qt::Key_Return);
+  QCOMPARE(Shown(window, "Result"), ExpectedPressure(673.15, 40));
+}
+
+void TestPressureWindow::readsTheTemperatureInTheChosenUnit() {
+  PressureWindow& window = OpenForWaterWithMethane();
+  Calculate(window, "30", "400");
+  const QString inKelvin = Shown(window, "Result");
+  Click(window, "Celsius");
+  QCOMPARE(Shown(window, "StaticText3"), QStringLiteral(u"\u02DACelsius"));
+  QCOMPARE(Shown(window, "Result"), inKelvin);
+  Click(window, "calculate");
+  QCOMPARE(Shown(window, "Result"), ExpectedPressure(673.15, 30));
+}
+
+void TestPressureWindow::volumeAtOrBelowTheCoVolumeGivesZero() {
+  PressureWindow& window = OpenForWaterWithMethane();
+  const double b = Globals::bMixture(Globals::fraction, Globals::massNaCl);
+  Calculate(window, qPrintable(Str(b, 17)), "700");
+  QCOMPARE(Shown(window, "Result"), QString("0"));
+  Calculate(window, "0", "700");
+  QCOMPARE(Shown(window, "Result"), QString("0"));
+  QCOMPARE(Globals::MolarVolumes[0], 0.0);
+}
+
+void TestPressureWindow::temperatureWithoutSolutionSaysNoSolution() {
+  PressureWindow& window = OpenForWaterWithMethane();
+  for (const char* temperature : {"0", "-10"}) {
+    Calculate(window, "30", temperature);
+    QCOMPARE(Shown(window, "Result"), QString("no solution"));
+  }
+}
+
+void TestPressureWindow::clearLeavesTheStoredVolume() {
+  PressureWindow& window = OpenForWaterWithMethane();
+  Calculate(window, "25", "600");
+  Click(window, "Celsius");
+  Click(window, "Clear");
+  for (const char* field : {"dataEntry", "dataEntry1", "Result"})
+    QCOMPARE(Shown(window, field), QString());
+  QVERIFY(window.Value("Celsius"));
+  QCOMPARE(Globals::MolarVolumes[0], 25.0);
+}
+
+void TestPressureWindow::isochoreButtonOpensTheIsochoreOnTheVolume() {
+  PressureWindow& window = OpenForWaterWithMethane();
+  Calculate(window, "25", "600");
+  Click(window, "PushButton1");
+  Isochore& isochore = WindowInstance<Isochore>();
+  QVERIFY(isochore.isVisible());
+  QTRY_COMPARE(Shown(isochore, "ResultV"), QString("25"));
+}
+
+void TestPressureWindow::screenshot() {
+  PressureWindow& window = OpenForWaterWithMethane();
+  Calculate(window, "30", "673.15");
+  SaveScreenshot(window, "PressureWindow");
+}
+
+QTEST_MAIN(TestPressureWindow)
+#include "test_pressure_window.moc"

@@ -1,0 +1,125 @@
+#include <QTest>
+
+#include "calculator_test.h"
+#include "eos/constants.h"
+#include "eos/equation_of_state.h"
+#include "eos/module_state.h"
+#include "windows/temperature_window.h"
+#include "windows/volume_window.h"
+
+using namespace app;
+using namespace app::test;
+
+namespace {
+
+TemperatureWindow& OpenForWaterWithCarbonDioxide() {
+  DefineFluid("0", {{"H2Onumber", "0.8"}, {"CO2number", "0.2"}});
+  return OpenProcedure<TemperatureWindow>("Temperatures");
+}
+
+// The pressure of the defined fluid at 573.15 K and 30 cm³/mol, as text.
+QString PressureAt57315() {
+  return Str(Globals::Pressure(Globals::fraction, Globals::massNaCl, 573.15, 30), 17);
+}
+
+void Calculate(TemperatureWindow& window, const QString& volume, const QString& pressure) {
+  TypeInto(window, "dataEntry", volume);
+  TypeInto(window, "dataEntry1", pressure);
+  Click(window, "calculate");
+}
+
+}  // namespace
+
+class TestTemperatureWindow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { StartFresh(); }
+  void cleanupTestCase() { FinishTests(); }
+
+  void isHiddenUntilTheProcedureShowsIt();
+  void showsTheTemperatureThatGivesThePressure();
+  void unitSwitchReshowsThisWindowsTemperature();
+  void noTemperatureGivesNoSolutionAndKeepsTheSharedTemperature();
+  void unitSwitchShowsNothingBeforeACalculationOrAfterClear();
+  void screenshot();
+};
+
+void TestTemperatureWindow::isHiddenUntilTheProcedureShowsIt() {
+  QVERIFY(!WindowInstance<TemperatureWindow>().isVisible());
+  StartFresh();
+  QVERIFY(OpenForWaterWithCarbonDioxide().isVisible());
+}
+
+void TestTemperatureWindow::showsTheTemperatureThatGivesThePressure() {
+  TemperatureWindow& window = OpenForWaterWithCarbonDioxide();
+  Calculate(window, "30", PressureAt57315());
+  const double T =
+      Globals::Temperature(Globals::fraction, Globals::massNaCl, Val(PressureAt57315()), 30);
+  QVERIFY(std::abs(T - 573.15) < 1e-9);
+  QCOMPARE(Shown(window, "Result"), Str(T));
+  QCOMPARE(Globals::TempKelvin, T);
+  // With "in ˚C" chosen, the next result comes in °C at once.
+  Click(window, "Celsius");
+  Click(window, "calculate");
+  QCOMPARE(Shown(window, "Result"), Str(T - 273.15));
+}
+
+void TestTemperatureWindow::unitSwitchReshowsThisWindowsTemperature() {
+  TemperatureWindow& window = OpenForWaterWithCarbonDioxide();
+  Calculate(window, "30", PressureAt57315());
+  const QString kelvin = Shown(window, "Result");
+
+  // Another window's temperature does not reach this window's result.
+  VolumeWindow& volumes = OpenProcedure<VolumeWindow>("MolarVolumes");
+  TypeInto(volumes, "dataEntry", "10");
+  TypeInto(volumes, "dataEntry1", "900");
+  Click(volumes, "calculate");
+  QCOMPARE(Globals::TempKelvin, 900.0);
+
+  Click(window, "Celsius");
+  QCOMPARE(Shown(window, "StaticText4"), QStringLiteral(u"\u02DACelsius"));
+  QCOMPARE(Shown(window, "Result"), Str(Val(kelvin) - 273.15, 7));
+  Click(window, "Kelvin");
+  QCOMPARE(Shown(window, "StaticText4"), QString("Kelvin"));
+  QCOMPARE(Shown(window, "Result"), kelvin);
+}
+
+void TestTemperatureWindow::noTemperatureGivesNoSolutionAndKeepsTheSharedTemperature() {
+  TemperatureWindow& window = OpenForWaterWithCarbonDioxide();
+  Globals::TempKelvin = 640;
+  const struct {
+    const char* volume;
+    const char* pressure;
+  } impossible[] = {{"10", "50"}, {"30", "0"}, {"30", "-4"}, {"", ""}};
+  for (const auto& entries : impossible) {
+    Calculate(window, entries.volume, entries.pressure);
+    QCOMPARE(Shown(window, "Result"), QString("no solution"));
+    QCOMPARE(Globals::TempKelvin, 640.0);
+  }
+  Click(window, "Celsius");
+  QCOMPARE(Shown(window, "Result"), QString("no solution"));
+}
+
+void TestTemperatureWindow::unitSwitchShowsNothingBeforeACalculationOrAfterClear() {
+  TemperatureWindow& window = OpenForWaterWithCarbonDioxide();
+  Globals::TempKelvin = 500;
+  Click(window, "Celsius");
+  QCOMPARE(Shown(window, "Result"), QString());
+  Calculate(window, "30", PressureAt57315());
+  Click(window, "Clear");
+  for (const char* field : {"dataEntry", "dataEntry1", "Result"})
+    QCOMPARE(Shown(window, field), QString());
+  Click(window, "Kelvin");
+  QCOMPARE(Shown(window, "Result"), QString());
+  QCOMPARE(Shown(window, "StaticText4"), QString("Kelvin"));
+}
+
+void TestTemperatureWindow::screenshot() {
+  TemperatureWindow& window = OpenForWaterWithCarbonDioxide();
+  Calculate(window, "30", PressureAt57315());
+  SaveScreenshot(window, "TemperatureWindow");
+}
+
+QTEST_MAIN(TestTemperatureWindow)
+#include "test_temperature_window.moc"

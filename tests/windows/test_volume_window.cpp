@@ -1,0 +1,209 @@
+#include <QApplication>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+
+#include "calculator_test.h"
+#include "eos/cubic.h"
+#include "eos/equation_of_state.h"
+#include "eos/module_state.h"
+#include "windows/calculator.h"
+#include "windows/excess_window.h"
+#include "windows/pressure_window.h"
+#include "windows/volume_window.h"
+
+using namespace app;
+using namespace app::test;
+
+namespace {
+
+// Water with 20 % CO2 at 10 mass % NaCl, defined in the fluid window.
+VolumeWindow& OpenForBrineWithCarbonDioxide() {
+  DefineFluid("10", {{"H2Onumber", "0.8"}, {"CO2number", "0.2"}});
+  return OpenProcedure<VolumeWindow>("MolarVolumes");
+}
+
+void Calculate(VolumeWindow& window, const char* pressure, const char* temperature) {
+  TypeInto(window, "dataEntry", pressure);
+  TypeInto(window, "dataEntry1", temperature);
+  Click(window, "calculate");
+}
+
+Globals::CubicRoots Roots(double T, double P) {
+  return Globals::Volume(Globals::fraction, Globals::massNaCl, T, P);
+}
+
+}  // namespace
+
+class TestVolumeWindow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { StartFresh(); }
+  void cleanupTestCase() { FinishTests(); }
+
+  void listsThreeRealRootsAsMiddleSmallestLargest();
+  void showsComplexRootsWithTheirImaginaryParts();
+  void choosingARootShowsItsVolumeAndDensity();
+  void zeroPressureGivesZeroRoots();
+  void rootChoiceKeepsToThisWindowsLastCalculation();
+  void rootChoiceShowsNothingBeforeACalculationOrAfterClear();
+  void unitSwitchChangesOnlyTheLabelUntilTheNextCalculation();
+  void statesWithoutSolutionSayNoSolution();
+  void excessButtonShowsOneWindow();
+  void screenshots();
+};
+
+void TestVolumeWindow::listsThreeRealRootsAsMiddleSmallestLargest() {
+  VolumeWindow& window = OpenForBrineWithCarbonDioxide();
+  Calculate(window, "1", "400");
+  QCOMPARE(Globals::TempKelvin, 400.0);
+  QCOMPARE(Globals::PresMPa, 1.0);
+  const Globals::CubicRoots roots = Roots(400, 1);
+  double shown[3];
+  for (int k = 0; k < 3; ++k) {
+    QCOMPARE(roots[1][k], 0.0);
+    const char* label[] = {"TextChoice0", "TextChoice1", "TextChoice2"};
+    QCOMPARE(Shown(window, label[k]), Str(roots[0][k]));
+    QCOMPARE(Globals::MolarVolumes[k], roots[0][k]);
+    shown[k] = roots[0][k];
+  }
+  QVERIFY(shown[1] < shown[0] && shown[0] < shown[2]);
+  QVERIFY(!window.Value("Choice0") && !window.Value("Choice1") && !window.Value("Choice2"));
+  QCOMPARE(Shown(window, "Result"), QString());
+}
+
+void TestVolumeWindow::showsComplexRootsWithTheirImaginaryParts() {
+  VolumeWindow& window = OpenForBrineWithCarbonDioxide();
+  Calculate(window, "100", "800");
+  const Globals::CubicRoots roots = Roots(800, 100);
+  QCOMPARE(Shown(window, "TextChoice0"), Str(roots[0][0]));
+  for (int k = 1; k < 3; ++k) {
+    QVERIFY(roots[1][k] != 0);
+    const QString expected =
+        Str(roots[0][k]) + " and " + Str(roots[1][k]) + QStringLiteral(u"\u00B7i");
+    QCOMPARE(Shown(window, k == 1 ? "TextChoice1" : "TextChoice2"), expected);
+    QCOMPARE(Globals::MolarVolumes[k], 0.0);
+  }
+  // A complex root chosen shows the volume 0 and the density "0".
+  Click(window, "Choice2");
+  QCOMPARE(Shown(window, "Result"), QString("0"));
+  QCOMPARE(Shown(window, "DensityResult"), QString("0"));
+}
+
+void TestVolumeWindow::choosingARootShowsItsVolumeAndDensity() {
+  VolumeWindow& window = OpenForBrineWithCarbonDioxide();
+  Calculate(window, "1", "400");
+  const Globals::CubicRoots roots = Roots(400, 1);
+  const struct {
+    const char* radio;
+    int slot;
+  } choices[] = {{"Choice1", 1}, {"Choice2", 2}, {"Choice0", 0}};
+  for (const auto& choice : choices) {
+    Click(window, choice.radio);
+    const double V = roots[0][choice.slot];
+    QCOMPARE(Shown(window, "Result"), Str(V));
+    QCOMPARE(Shown(window, "DensityResult"), Str(Globals::Density(Globals::fraction, V)));
+  }
+}
+
+void TestVolumeWindow::zeroPressureGivesZeroRoots() {
+  VolumeWindow& window = OpenForBrineWithCarbonDioxide();
+  Calculate(window, "0", "500");
+  for (const char* label : {"TextChoice0", "TextChoice1", "TextChoice2"})
+    QCOMPARE(Shown(window, label), QString("0"));
+  Click(window, "Choice1");
+  QCOMPARE(Shown(window, "Result"), QString("0"));
+  QCOMPARE(Shown(window, "DensityResult"), QString("0"));
+}
+
+// Another window's calculation changes the shared record, not what this
+// window's roots are.
+void TestVolumeWindow::rootChoiceKeepsToThisWindowsLastCalculation() {
+  VolumeWindow& window = OpenForBrineWithCarbonDioxide();
+  Calculate(window, "1", "400");
+  const double middle = Roots(400, 1)[0][0];
+  const Globals::Composition fluid = Globals::fraction;
+
+  PressureWindow& pressures = OpenProcedure<PressureWindow>("Pressures");
+  TypeInto(pressures, "dataEntry", "55");
+  TypeInto(pressures, "dataEntry1", "700");
+  Click(pressures, "calculate");
+  QCOMPARE(Globals::MolarVolumes[0], 55.0);
+  DefineFluid("0", {{"H2Onumber", "1"}, {"CO2number", ""}});
+
+  Click(window, "Choice0");
+  QCOMPARE(Shown(window, "Result"), Str(middle));
+  QCOMPARE(Shown(window, "DensityResult"), Str(Globals::Density(fluid, middle)));
+}
+
+void TestVolumeWindow::rootChoiceShowsNothingBeforeACalculationOrAfterClear() {
+  Globals::MolarVolumes = {33, 44, 55, 0};
+  VolumeWindow& window = OpenForBrineWithCarbonDioxide();
+  Click(window, "Choice0");
+  QCOMPARE(Shown(window, "Result"), QString());
+  QCOMPARE(Shown(window, "DensityResult"), QString());
+
+  Calculate(window, "1", "400");
+  Click(window, "Clear");
+  for (const char* field : {"dataEntry", "dataEntry1", "TextChoice0", "TextChoice1", "TextChoice2",
+                            "Result", "DensityResult"}) {
+    QCOMPARE(Shown(window, field), QString());
+  }
+  QVERIFY(!window.Value("Choice0"));
+  Click(window, "Choice2");
+  QCOMPARE(Shown(window, "Result"), QString());
+}
+
+void TestVolumeWindow::unitSwitchChangesOnlyTheLabelUntilTheNextCalculation() {
+  VolumeWindow& window = OpenForBrineWithCarbonDioxide();
+  Calculate(window, "50", "300");
+  const QString root = Shown(window, "TextChoice0");
+  Click(window, "Celsius");
+  QCOMPARE(Shown(window, "StaticText3"), QStringLiteral(u"\u02DACelsius"));
+  QCOMPARE(Shown(window, "TextChoice0"), root);
+  QCOMPARE(Shown(window, "dataEntry1"), QString("300"));
+  Click(window, "Clear");
+  QVERIFY(window.Value("Celsius"));
+  Calculate(window, "50", "300");
+  QCOMPARE(Globals::TempKelvin, 573.15);
+  Click(window, "Kelvin");
+  QCOMPARE(Shown(window, "StaticText3"), QString("Kelvin"));
+}
+
+void TestVolumeWindow::statesWithoutSolutionSayNoSolution() {
+  VolumeWindow& window = OpenForBrineWithCarbonDioxide();
+  Calculate(window, "10", "-5");
+  for (const char* label : {"TextChoice0", "TextChoice1", "TextChoice2"})
+    QCOMPARE(Shown(window, label), QString("no solution"));
+  QCOMPARE(Globals::MolarVolumes[0], 0.0);
+  Click(window, "Choice0");
+  QCOMPARE(Shown(window, "Result"), QString("no solution"));
+}
+
+void TestVolumeWindow::excessButtonShowsOneWindow() {
+  VolumeWindow& window = OpenForBrineWithCarbonDioxide();
+  Click(window, "Excesses");
+  ExcessWindow& excess = WindowInstance<ExcessWindow>();
+  QVERIFY(excess.isVisible());
+  excess.close();
+  Click(window, "Excesses");
+  QCOMPARE(&WindowInstance<ExcessWindow>(), &excess);
+  QVERIFY(excess.isVisible());
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                         [](QWidget* w) { return dynamic_cast<ExcessWindow*>(w) != nullptr; }),
+           1);
+}
+
+void TestVolumeWindow::screenshots() {
+  VolumeWindow& window = OpenForBrineWithCarbonDioxide();
+  Calculate(window, "100", "800");
+  Click(window, "Choice0");
+  SaveScreenshot(window, "VolumeWindow");
+  Click(window, "Excesses");
+  SaveScreenshot(WindowInstance<ExcessWindow>(), "ExcessWindow");
+}
+
+QTEST_MAIN(TestVolumeWindow)
+#include "test_volume_window.moc"
