@@ -82,6 +82,7 @@ QTableWidget* MakeListbox(const ControlRecord& record, QWidget& parent) {
   const ListColumns& columns = record.settings.list;
   auto* list = new QTableWidget(0, columns.count, &parent);
   list->verticalHeader()->hide();
+  list->setHorizontalHeaderLabels(QStringList(columns.count, QString()));
   list->horizontalHeader()->setVisible(columns.heading);
   list->horizontalHeader()->setStretchLastSection(true);
   list->setShowGrid(columns.verticalGridLines);
@@ -149,7 +150,10 @@ QRect WidenedToText(const QWidget& widget, const ControlRecord& record, QRect bo
 
 }  // namespace
 
+// Windows have a close box but no minimise or maximise box.
 Window::Window() : content_(new QWidget(this)) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   content_->setObjectName(QStringLiteral("content"));
   content_->setAutoFillBackground(true);
   QPalette palette = content_->palette();
@@ -262,8 +266,8 @@ void Window::FinishBuild(const WindowSettings& settings) {
     (*it)->lower();
   MenuBar1::Instance().AddTo(*this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  layout()->activate();
   if (settings.placement == Placement::CentredOnScreen) {
-    adjustSize();
     move(screen()->availableGeometry().center() - rect().center());
   }
   if (settings.visible) show();

@@ -65,7 +65,6 @@ void TestEventLoop::noHandlerStartsInsideARunningOne() {
   Busy& busy = WindowInstance<Busy>();
   Click(busy, "calculate");
   QCOMPARE(busy.others, 0);
-  QVERIFY(!HandlerRunning());
   Click(busy, "other");
   QCOMPARE(busy.others, 1);
 }

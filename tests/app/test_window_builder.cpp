@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -86,6 +87,19 @@ Sample::Sample() {
   Build(Settings, Controls);
 }
 
+// A window that waits for its opener and then stands in the screen's middle.
+class Later : public Window {
+ public:
+  Later() {
+    Build(WindowSettings{.title = "Later",
+                         .width = 200,
+                         .height = 100,
+                         .placement = Placement::CentredOnScreen,
+                         .visible = false},
+          ControlTable<Later>{{"StaticText1", StaticText, "later", 10, 10, 100, 20}});
+  }
+};
+
 QPoint PlaceOf(Window& window, const char* name) {
   return window.control(name).mapTo(&window.content(), QPoint(0, 0));
 }
@@ -111,6 +125,7 @@ class TestWindowBuilder : public QObject {
   void valuesSetByTheProgramRaiseNoEvents();
   void returnPressesTheDefaultButton();
   void activationRunsTheHandler();
+  void hiddenWindowWaitsForShow();
   void listboxHasItsColumns();
   void scrollBarReportsEveryValue();
   void oneLineTextWidensItsControl();
@@ -193,7 +208,18 @@ void TestWindowBuilder::activationRunsTheHandler() {
   Sample& sample = WindowInstance<Sample>();
   sample.Show();
   QVERIFY(QTest::qWaitForWindowActive(&sample));
+
   QVERIFY(sample.activations >= 1);
+}
+
+void TestWindowBuilder::hiddenWindowWaitsForShow() {
+  Later& later = WindowInstance<Later>();
+  QVERIFY(!later.isVisible());
+  later.Show();
+  QVERIFY(later.isVisible());
+  const QPoint offCentre = later.geometry().center() - later.screen()->availableGeometry().center();
+  // Within the few pixels of the desktop's window frame.
+  QVERIFY(std::abs(offCentre.x()) <= 3 && std::abs(offCentre.y()) <= 3);
 }
 
 void TestWindowBuilder::listboxHasItsColumns() {
@@ -205,6 +231,7 @@ void TestWindowBuilder::listboxHasItsColumns() {
   QVERIFY(list.verticalHeader()->isHidden());
   QVERIFY(std::abs(list.columnWidth(0) - (200 - 2 * list.frameWidth()) / 2) <= 1);
   QCOMPARE(list.font().pixelSize(), 10);
+  QCOMPARE(list.horizontalHeaderItem(1)->text(), QString());
 }
 
 // Also a value the bar clamps after its range shrank reaches the handler.
