@@ -38,6 +38,7 @@ class TestStart2Window : public QObject {
   void opensEmptyAndRefusesTheEmptyFluid();
   void showsTheRunningSum_data();
   void showsTheRunningSum();
+  void eachFieldStoresItsComponent();
   void continueAcceptsOnlyASumOfExactlyOne_data();
   void continueAcceptsOnlyASumOfExactlyOne();
   void pureWaterWithoutSalinityIsAccepted();
@@ -104,6 +105,21 @@ void TestStart2Window::showsTheRunningSum() {
   QFETCH(Entries, entries);
   QFETCH(QString, sum);
   QCOMPARE(Enter(entries).Text("Sum"), sum);
+}
+
+// Distinct entries show that no two fields are crossed.
+void TestStart2Window::eachFieldStoresItsComponent() {
+  const char* const fields[] = {"H2Onumber",    "CO2number",   "CH4number",  "N2number",
+                                "H2Snumber",    "NH3number",   "H2number",   "O2number",
+                                "COnumber",     "Arnumber",    "C2H6number", "C3H8number",
+                                "iC4H10number", "nC4H10number"};
+  Start2Window& fluid = WindowInstance<Start2Window>();
+  for (int k = 1; k <= 14; ++k)
+    TypeInto(fluid, fields[k - 1], QString::number(k) + "e-3");
+  for (int k = 1; k <= 14; ++k)
+    QCOMPARE(Globals::IntegerFraction[k], k * 1000000000LL);
+  QCOMPARE(Globals::IntegerFraction[Globals::NaCl], 0);
+  QCOMPARE(fluid.Text("Sum"), QStringLiteral("0.105"));
 }
 
 void TestStart2Window::continueAcceptsOnlyASumOfExactlyOne_data() {
