@@ -35,24 +35,28 @@ constexpr double V = 40.0;
 
 void BM_aMixture(benchmark::State& state) {
   const Composition x = Fluid(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(Globals::aMixture(x, Salinity, T));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(Globals::aMixture(x, Salinity, T));
 }
 
 void BM_Pressure(benchmark::State& state) {
   const Composition x = Fluid(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(Globals::Pressure(x, Salinity, T, V));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(Globals::Pressure(x, Salinity, T, V));
 }
 
 void BM_Volume(benchmark::State& state) {
   const Composition x = Fluid(static_cast<int>(state.range(0)));
   const double P = Globals::Pressure(x, Salinity, T, V);
-  for (auto _ : state) benchmark::DoNotOptimize(Globals::Volume(x, Salinity, T, P));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(Globals::Volume(x, Salinity, T, P));
 }
 
 void BM_Temperature(benchmark::State& state) {
   const Composition x = Fluid(static_cast<int>(state.range(0)));
   const double P = Globals::Pressure(x, Salinity, T, V);
-  for (auto _ : state) benchmark::DoNotOptimize(Globals::Temperature(x, Salinity, P, V));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(Globals::Temperature(x, Salinity, P, V));
 }
 
 BENCHMARK(BM_aMixture)->Arg(2)->Arg(15);

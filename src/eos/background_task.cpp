@@ -9,8 +9,12 @@ BackgroundTask currentTask = DoNothing;
 
 }  // namespace
 
-void SetBackgroundTask(BackgroundTask task) { currentTask = task ? task : DoNothing; }
+void SetBackgroundTask(BackgroundTask task) {
+  currentTask = task ? task : DoNothing;
+}
 
-void RunBackgroundTask() { currentTask(); }
+void RunBackgroundTask() {
+  currentTask();
+}
 
 }  // namespace Globals

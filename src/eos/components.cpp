@@ -35,7 +35,9 @@ constexpr std::array<ComponentConstants, ComponentCount> Table{{
 
 }  // namespace
 
-std::string_view ComponentName(Component i) { return IsComponent(i) ? Table[i].name : ""; }
+std::string_view ComponentName(Component i) {
+  return IsComponent(i) ? Table[i].name : "";
+}
 
 void CriticalValues() {
   for (Component i = 0; i < ComponentCount; ++i) {
@@ -48,7 +50,8 @@ void CriticalValues() {
 }
 
 void MolecularMasses() {
-  for (Component i = 0; i < ComponentCount; ++i) MM[i] = Table[i].MM;
+  for (Component i = 0; i < ComponentCount; ++i)
+    MM[i] = Table[i].MM;
 }
 
 }  // namespace Globals

@@ -55,31 +55,42 @@ bool ReproducesPressure(const Composition& x, double massNaCl, double P, double 
   return std::fabs(Pressure(x, massNaCl, T, V) - P) <= 1e-10 * scale;
 }
 
-// Highest temperature the search considers, K; far beyond the model's
+// Highest temperature the search considers, K: far beyond the model's
 // range, and below the point where the CO2 attraction term, quadratic in
-// temperature, would turn the pressure down again.
+// temperature, turns the pressure down again.
 constexpr double HighestTemperature = 1e5;
+// Ratio between neighbouring temperatures of the scan.
+constexpr double ScanRatio = 1.05;
 
-// Without attraction the fluid would reach P at T1; attraction only lowers
-// the pressure, so every solution lies above T1. Walk up from T1 until the
-// pressure exceeds P, then close in on the crossing.
-double BracketedTemperature(const Composition& x, double massNaCl, double P, double V,
-                            double b) {
+struct Bracket {
+  double lo, hi, flo, fhi;
+};
+
+// A volume can reach one pressure at several temperatures: where the
+// clamped brine term switches on at high salinity, or where the brine
+// cross term explodes far above the model's range, pressure falls with
+// temperature. The fluid's own state is where pressure rises through P
+// with temperature; of such crossings the highest lies on the branch the
+// correlations describe. Attraction only lowers the pressure, so no
+// solution lies below T1, the temperature of the fluid without attraction.
+bool HighestRisingCrossing(const Composition& x, double massNaCl, double P, double V, double b,
+                           Bracket& found) {
   auto residual = [&](double T) { return P - Pressure(x, massNaCl, T, V); };
+  bool any = false;
   double lo = (P * (V - b)) / R;
   double flo = residual(lo);
   while (lo < HighestTemperature) {
     RunBackgroundTask();
-    const double hi = lo * 1.25;
+    const double hi = std::fmin(lo * ScanRatio, HighestTemperature);
     const double fhi = residual(hi);
-    if (fhi <= 0 && flo >= 0 && std::isfinite(fhi)) {
-      if (fhi == 0) return hi;
-      return BrentRoot(residual, lo, hi, std::isfinite(flo) ? flo : P, fhi, 1e-15);
+    if (flo >= 0 && fhi < 0) {
+      found = {lo, hi, flo, fhi};
+      any = true;
     }
     lo = hi;
     flo = fhi;
   }
-  return 0.0;
+  return any;
 }
 
 }  // namespace
@@ -95,15 +106,22 @@ double Temperature(const Composition& x, double massNaCl, double P, double V) {
   const double b = bMixture(x, massNaCl);
   if (!(b < V) || !(P > 0) || !std::isfinite(P) || !std::isfinite(V)) return 0.0;
   const double secant = SecantTemperature(x, massNaCl, P, V, b);
-  if (ReproducesPressure(x, massNaCl, P, V, b, secant)) return secant;
-  const double bracketed = BracketedTemperature(x, massNaCl, P, V, b);
-  return ReproducesPressure(x, massNaCl, P, V, b, bracketed) ? bracketed : 0.0;
+  Bracket bracket;
+  if (!HighestRisingCrossing(x, massNaCl, P, V, b, bracket)) return 0.0;
+  if (secant >= bracket.lo && secant <= bracket.hi &&
+      ReproducesPressure(x, massNaCl, P, V, b, secant)) {
+    return secant;
+  }
+  auto residual = [&](double T) { return P - Pressure(x, massNaCl, T, V); };
+  const double root = BrentRoot(residual, bracket.lo, bracket.hi, bracket.flo, bracket.fhi, 1e-15);
+  return ReproducesPressure(x, massNaCl, P, V, b, root) ? root : 0.0;
 }
 
 double Density(const Composition& x, double V) {
   MolecularMasses();
   double sum = 0;
-  for (Component i = 0; i < ComponentCount; ++i) sum += x[i] * MM[i];
+  for (Component i = 0; i < ComponentCount; ++i)
+    sum += x[i] * MM[i];
   return sum / V;
 }
 

@@ -34,6 +34,8 @@ void CreateModuleState() {
   PrecisionFactor = 1000000000000;  // 10^12
 }
 
-void ReleaseModuleState() { ResetToZero(); }
+void ReleaseModuleState() {
+  ResetToZero();
+}
 
 }  // namespace Globals

@@ -18,13 +18,15 @@ using Term = std::pair<double, double>;  // coefficient, exponent of τ
 // Wagner-type form: P = Pc·exp((Tc/T)·Σ a_k·τ^e_k).
 double FormW(std::initializer_list<Term> terms, double tau, double Tc, double Pc, double T) {
   double s = 0;
-  for (const auto& [coefficient, exponent] : terms) s += coefficient * std::pow(tau, exponent);
+  for (const auto& [coefficient, exponent] : terms)
+    s += coefficient * std::pow(tau, exponent);
   return Pc * std::exp(s * Tc / T);
 }
 
 // Polynomial in τ without the factor Tc/T.
 double FormS(double a1, double a2, double a3, double a4, double tau, double Pc) {
-  const double s = a1 * tau + a2 * (tau * tau) + a3 * (tau * tau * tau) + a4 * (tau * tau * tau * tau);
+  const double s =
+      a1 * tau + a2 * (tau * tau) + a3 * (tau * tau * tau) + a4 * (tau * tau * tau * tau);
   return Pc * std::exp(s);
 }
 
@@ -38,19 +40,20 @@ double FormN2(double T, double Tc, double Pc) {
 
 // Gives the pressure in units of 0.1 MPa; Pc does not enter.
 double FormCO(double Tr) {
-  return std::exp(-7.461267899 / Tr + 16.516128685 - 12.217914523 * Tr +
-                  9.048182735 * (Tr * Tr) - 2.331639377 * (Tr * Tr * Tr) +
-                  0.892713142 * std::pow(1 - Tr, 1.25)) /
+  return std::exp(-7.461267899 / Tr + 16.516128685 - 12.217914523 * Tr + 9.048182735 * (Tr * Tr) -
+                  2.331639377 * (Tr * Tr * Tr) + 0.892713142 * std::pow(1 - Tr, 1.25)) /
          10;
 }
 
 double FormC2H6(double tau, double Pc) {
-  return Pc * std::exp(-7.955315 * tau / (1 - tau) + 1.532027 * tau +
-                       14.78068 * std::pow(tau, 1.9) - 13.43179 * (tau * tau) +
-                       4.704891 * (tau * tau * tau));
+  return Pc *
+         std::exp(-7.955315 * tau / (1 - tau) + 1.532027 * tau + 14.78068 * std::pow(tau, 1.9) -
+                  13.43179 * (tau * tau) + 4.704891 * (tau * tau * tau));
 }
 
-double FormH2(double T) { return std::exp((4.9017 - 167.65 / T) + 441.17 / (T * T)); }
+double FormH2(double T) {
+  return std::exp((4.9017 - 167.65 / T) + 441.17 / (T * T));
+}
 
 // The line through (Tt, 0.1 MPa) and (Tc, Pc), valid at any temperature.
 double StraightLine(double T, double Tt, double Tc, double Pc) {
@@ -58,7 +61,9 @@ double StraightLine(double T, double Tt, double Tc, double Pc) {
 }
 
 // 10^(A − B/T), the outside rule of the Antoine-like forms.
-double PowerOfTen(double A, double B, double T) { return std::pow(10.0, -B / T + A); }
+double PowerOfTen(double A, double B, double T) {
+  return std::pow(10.0, -B / T + A);
+}
 
 // exp(A − B/T − C/T²).
 double ExpForm(double A, double B, double C, double T) {
@@ -94,13 +99,13 @@ double SaturationPressure(Component i, double T) {
                   : PowerOfTen(4.6637, 2125.7, T);
       break;
     case CO2:
-      P = inRange ? FormW({{-7.057346, 1}, {1.932188, 1.5}, {-1.636312, 2}, {-3.31247, 4}}, tau,
-                          Tc, Pc, T)
+      P = inRange ? FormW({{-7.057346, 1}, {1.932188, 1.5}, {-1.636312, 2}, {-3.31247, 4}}, tau, Tc,
+                          Pc, T)
                   : PowerOfTen(3.8871, 918.2444, T);
       break;
     case CH4:
-      P = inRange ? FormW({{-6.036219, 1}, {1.409353, 1.5}, {-0.4945199, 2}, {-1.443048, 4.5}},
-                          tau, Tc, Pc, T)
+      P = inRange ? FormW({{-6.036219, 1}, {1.409353, 1.5}, {-0.4945199, 2}, {-1.443048, 4.5}}, tau,
+                          Tc, Pc, T)
                   : PowerOfTen(3.2462, 492.3749, T);
       break;
     case N2:

@@ -45,7 +45,8 @@ double Normaliser(Composition& x) {
   }
   const double S = static_cast<double>(total);
   if (total != PrecisionFactor) {
-    for (Component i = 0; i < ComponentCount; ++i) x[i] = static_cast<double>(quantised[i]) / S;
+    for (Component i = 0; i < ComponentCount; ++i)
+      x[i] = static_cast<double>(quantised[i]) / S;
   }
   return S / static_cast<double>(PrecisionFactor);
 }

@@ -10,11 +10,26 @@ using Component = int;
 inline constexpr int ComponentCount = 15;
 
 enum ComponentIndex : Component {
-  NaCl = 0, H2O = 1, CO2 = 2, CH4 = 3, N2 = 4, H2S = 5, NH3 = 6, H2 = 7,
-  O2 = 8, CO = 9, Ar = 10, C2H6 = 11, C3H8 = 12, iC4H10 = 13, nC4H10 = 14
+  NaCl = 0,
+  H2O = 1,
+  CO2 = 2,
+  CH4 = 3,
+  N2 = 4,
+  H2S = 5,
+  NH3 = 6,
+  H2 = 7,
+  O2 = 8,
+  CO = 9,
+  Ar = 10,
+  C2H6 = 11,
+  C3H8 = 12,
+  iC4H10 = 13,
+  nC4H10 = 14
 };
 
-inline constexpr bool IsComponent(int i) { return i >= 0 && i < ComponentCount; }
+inline constexpr bool IsComponent(int i) {
+  return i >= 0 && i < ComponentCount;
+}
 
 using ComponentVector = std::array<double, ComponentCount>;
 // Amount-of-substance fractions of the whole fluid, NaCl at index 0.

@@ -1,0 +1,156 @@
+#include "eos/equation_of_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "eos/background_task.h"
+#include "eos/components.h"
+#include "eos/constants.h"
+#include "eos/fluids.h"
+#include "eos/mixing.h"
+#include "eos/module_state.h"
+
+using namespace Globals;
+
+namespace {
+
+// Gases whose attraction term does not depend on temperature: the plain
+// Redlich–Kwong equation, whose critical point is exactly (Tc, Pc, RTc/3Pc).
+class PlainRedlichKwongGas : public ::testing::TestWithParam<int> {};
+
+TEST_P(PlainRedlichKwongGas, CriticalPointIsAnInflectionAtPc) {
+  const int gas = GetParam();
+  CriticalValues();
+  const double Tc = Tcrit[gas], Pc = Pcrit[gas];
+  const double Vc = R * Tc / (3 * Pc);
+  const Composition x = Pure(gas);
+  auto P = [&](double V) { return Pressure(x, 0, Tc, V); };
+
+  EXPECT_NEAR(P(Vc), Pc, 1e-12 * Pc);
+  const double h = 1e-4 * Vc;
+  const double slope = (P(Vc + h) - P(Vc - h)) / (2 * h);
+  const double curvature = (P(Vc + h) - 2 * P(Vc) + P(Vc - h)) / (h * h);
+  EXPECT_NEAR(slope, 0, 1e-7 * Pc / Vc);
+  EXPECT_NEAR(curvature, 0, 1e-4 * Pc / (Vc * Vc));
+}
+
+// H2 included: its critical temperature lies where the association term
+// overflows, which must not reach a fluid without H2O or CO2.
+INSTANTIATE_TEST_SUITE_P(Gases5To14, PlainRedlichKwongGas, ::testing::Range(5, 15));
+
+TEST(Pressure, WorkedValueOfPureWater) {
+  const double T = 673.15, V = 40;
+  const double t = T - 273.15;
+  const double E = std::exp(-0.00982646 * t);
+  const double a = (111.3057 + 50.70033 * E) * 101325;
+  const double b = 14.6;
+  EXPECT_NEAR(Pressure(Pure(H2O), 0, T, V),
+              8.314472 * T / (V - b) - a / (std::sqrt(T) * V * (V + b)), 1e-12);
+}
+
+TEST(Pressure, TendsToIdealGasAtLargeVolume) {
+  const Composition x = WithSalt(Fluid({{H2O, 0.7}, {CO2, 0.2}, {CH4, 0.1}}), 10);
+  const double T = 800, V = 1e9;
+  EXPECT_NEAR(Pressure(x, 10, T, V) / (R * T / V), 1.0, 1e-6);
+}
+
+TEST(Pressure, IsZeroAtOrBelowTheCoVolumeAndLeavesAUntouched) {
+  const Composition x = Pure(H2O);
+  aMixture(Pure(CO2), 5, 500);
+  const AttractionMatrix before = a;
+  const double b = bMixture(x, 0);
+  EXPECT_EQ(Pressure(x, 0, 900, b), 0.0);
+  EXPECT_EQ(Pressure(x, 0, 900, b / 2), 0.0);
+  EXPECT_EQ(a, before);
+}
+
+TEST(Pressure, IsFiniteBelowTheAssociationOverflow) {
+  // Below about 74.7 K the H2O–CO2 association term is infinite; a fluid
+  // without that pair must not notice.
+  const double P = Pressure(Pure(N2), 0, 70, 200);
+  EXPECT_TRUE(std::isfinite(P));
+  EXPECT_TRUE(std::isfinite(Pressure(Pure(H2), 0, 32.98, 100)));
+}
+
+TEST(Density, OfPureWaterAtItsMolarMassIsOne) {
+  EXPECT_EQ(Density(Pure(H2O), 18.01528), 1.0);
+}
+
+TEST(Density, SumsMolarMassesOfTheMixture) {
+  const Composition x = Fluid({{H2O, 0.5}, {CO2, 0.25}, {iC4H10, 0.25}});
+  EXPECT_NEAR(Density(x, 50), (0.5 * 18.01528 + 0.25 * 44.0098 + 0.25 * 58.123) / 50, 1e-15);
+}
+
+// Temperature must give back the temperature that produced a pressure.
+struct RoundTripFluid {
+  const char* name;
+  Composition saltFree;
+};
+
+class TemperatureRoundTrip : public ::testing::TestWithParam<std::tuple<RoundTripFluid, double>> {};
+
+TEST_P(TemperatureRoundTrip, GivesBackTheTemperatureOfThePressure) {
+  const auto& [fluid, salinity] = GetParam();
+  const Composition x = WithSalt(fluid.saltFree, salinity);
+  for (double T = 473.15; T <= 1073.15; T += 50) {
+    for (double V = 19; V <= 60; V += 1) {
+      const double P = Pressure(x, salinity, T, V);
+      if (!(P > 0)) continue;
+      EXPECT_NEAR(Temperature(x, salinity, P, V), T, 1e-9 * T)
+          << fluid.name << " s=" << salinity << " V=" << V << " P=" << P;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DenseFluids, TemperatureRoundTrip,
+    ::testing::Combine(::testing::Values(RoundTripFluid{"H2O", Pure(H2O)},
+                                         RoundTripFluid{"H2O-CO2", Fluid({{H2O, 0.8}, {CO2, 0.2}})},
+                                         RoundTripFluid{"H2O-CH4",
+                                                        Fluid({{H2O, 0.9}, {CH4, 0.1}})}),
+                       ::testing::Values(0.0, 10.0, 20.0)));
+
+TEST(Temperature, DenseWaterCarbonDioxideIsNotASpuriousRoot) {
+  const Composition x = Fluid({{H2O, 0.8}, {CO2, 0.2}});
+  const double P = Pressure(x, 0, 573.15, 30);
+  EXPECT_NEAR(Temperature(x, 0, P, 30), 573.15, 1e-9 * 573.15);
+}
+
+TEST(Temperature, ReturnsZeroWhereNoTemperatureGivesThePressure) {
+  const Composition x = Pure(H2O);
+  const double b = bMixture(x, 0);
+  EXPECT_EQ(Temperature(x, 0, 50, b), 0.0);
+  EXPECT_EQ(Temperature(x, 0, 50, b / 2), 0.0);
+  EXPECT_EQ(Temperature(x, 0, 0, 40), 0.0);
+  EXPECT_EQ(Temperature(x, 0, -5, 40), 0.0);
+  EXPECT_EQ(Temperature(x, 0, NAN, 40), 0.0);
+}
+
+TEST(Temperature, ExactFirstEstimateIsKept) {
+  // Without attraction (all-zero a: pure N2 above 600 K) the first estimate
+  // P·(V − b)/R is the exact answer.
+  const Composition x = Pure(N2);
+  const double V = 100, T = 700;
+  const double P = Pressure(x, 0, T, V);
+  EXPECT_NEAR(Temperature(x, 0, P, V), T, 1e-12 * T);
+}
+
+int passes = 0;
+void CountPass() {
+  ++passes;
+}
+
+TEST(Temperature, CallsTheBackgroundTaskAndDoesNotDependOnIt) {
+  const Composition x = Fluid({{H2O, 0.8}, {CO2, 0.2}});
+  const double P = Pressure(x, 0, 700, 40);
+  const double quiet = Temperature(x, 0, P, 40);
+  passes = 0;
+  SetBackgroundTask(CountPass);
+  const double counted = Temperature(x, 0, P, 40);
+  SetBackgroundTask(nullptr);
+  EXPECT_GT(passes, 0);
+  EXPECT_EQ(quiet, counted);
+}
+
+}  // namespace
