@@ -1,5 +1,5 @@
 # Debian packages the build and the tests need; sourced by start and test.
-PACKAGES="cmake ninja-build g++ qt6-base-dev libqt6svg6-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core"
+PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core"
 
 # Installs whatever is missing, once; as root, or through sudo when that
 # works without a password; otherwise says what to run and stops.

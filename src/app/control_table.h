@@ -2,12 +2,14 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "app/pictures.h"
 
 // A window is data: its settings and its controls in creation order, one
-// record per control. BuildWindow (window.h) turns any such table into Qt
-// widgets, so a window's source holds its table and its handlers only.
+// record per control. Window::Build (window_builder.h) turns any such table
+// into Qt widgets, so a window's source holds its table and its handlers
+// only.
 namespace app {
 
 enum class ControlKind {
@@ -53,9 +55,9 @@ struct ScrollRange {
   bool liveScroll = false;  // report the value while the thumb is dragged
 };
 
-// Everything a record may change from the defaults. Texts are in pixels:
-// the windows were laid out where one point is one pixel, so a text of size
-// 16 fits a 25-pixel field on any screen.
+// Everything a record may change from the defaults. Text sizes are in
+// pixels: the windows were laid out where one point is one pixel, so a text
+// of size 16 fits a 25-pixel field on any screen.
 struct ControlSettings {
   int textSize = 0;            // 0: the desktop's default size
   const char* font = nullptr;  // font family; nullptr: the desktop's font
@@ -105,6 +107,10 @@ struct Control {
   ControlRecord record;
   std::array<Binding<W>, 2> events;
 };
+
+// A window's controls in creation order.
+template <class W>
+using ControlTable = std::vector<Control<W>>;
 
 enum class Placement {
   Default,          // where the desktop puts a new window

@@ -23,10 +23,6 @@ void RunHandler(const std::function<void()>& handler) {
   handler();
 }
 
-bool HandlerRunning() {
-  return handlerRunning;
-}
-
 void YieldToEventLoop() {
   static QElapsedTimer sinceLastYield;
   if (sinceLastYield.isValid() && sinceLastYield.elapsed() < YieldIntervalMs) return;

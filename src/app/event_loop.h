@@ -11,9 +11,6 @@ namespace app {
 // a running one is dropped.
 void RunHandler(const std::function<void()>& handler);
 
-// Whether a handler is running.
-bool HandlerRunning();
-
 // The core's background task: lets pending events other than user input
 // run, at most every 30 ms. User input waits until the running handler ends.
 void YieldToEventLoop();

@@ -4,6 +4,12 @@
 #include <QSvgRenderer>
 #include <array>
 
+// The pictures are compiled into the app library; registering them by name
+// keeps the linker from dropping them. Outside any namespace, as Qt needs.
+static void RegisterPictureResources() {
+  Q_INIT_RESOURCE(pictures);
+}
+
 namespace app {
 namespace {
 
@@ -16,6 +22,8 @@ QString ResourcePath(Picture picture) {
 }  // namespace
 
 PictureData LoadPicture(Picture picture) {
+  static const bool registered = (RegisterPictureResources(), true);
+  Q_UNUSED(registered);
   PictureData& slot = cache[static_cast<int>(picture) - FirstPictureNumber];
   const QString path = ResourcePath(picture);
   if (!slot && QFile::exists(path)) {

@@ -135,48 +135,23 @@ void Start2Window::NaClnumber_TextChange() {
   if (Text("Sum") == SalinityOutOfRange) ShowRunningSum();
 }
 
-void Start2Window::H2Onumber_TextChange() {
-  FractionEntered(Globals::H2O);
-}
-void Start2Window::CO2number_TextChange() {
-  FractionEntered(Globals::CO2);
-}
-void Start2Window::CH4number_TextChange() {
-  FractionEntered(Globals::CH4);
-}
-void Start2Window::N2number_TextChange() {
-  FractionEntered(Globals::N2);
-}
-void Start2Window::C2H6number_TextChange() {
-  FractionEntered(Globals::C2H6);
-}
-void Start2Window::H2Snumber_TextChange() {
-  FractionEntered(Globals::H2S);
-}
-void Start2Window::NH3number_TextChange() {
-  FractionEntered(Globals::NH3);
-}
-void Start2Window::H2number_TextChange() {
-  FractionEntered(Globals::H2);
-}
-void Start2Window::O2number_TextChange() {
-  FractionEntered(Globals::O2);
-}
-void Start2Window::COnumber_TextChange() {
-  FractionEntered(Globals::CO);
-}
-void Start2Window::nC4H10number_TextChange() {
-  FractionEntered(Globals::nC4H10);
-}
-void Start2Window::iC4H10number_TextChange() {
-  FractionEntered(Globals::iC4H10);
-}
-void Start2Window::C3H8number_TextChange() {
-  FractionEntered(Globals::C3H8);
-}
-void Start2Window::Arnumber_TextChange() {
-  FractionEntered(Globals::Ar);
-}
+// The fourteen fraction fields differ only in their component.
+// clang-format off
+void Start2Window::H2Onumber_TextChange() { FractionEntered(Globals::H2O); }
+void Start2Window::CO2number_TextChange() { FractionEntered(Globals::CO2); }
+void Start2Window::CH4number_TextChange() { FractionEntered(Globals::CH4); }
+void Start2Window::N2number_TextChange() { FractionEntered(Globals::N2); }
+void Start2Window::C2H6number_TextChange() { FractionEntered(Globals::C2H6); }
+void Start2Window::H2Snumber_TextChange() { FractionEntered(Globals::H2S); }
+void Start2Window::NH3number_TextChange() { FractionEntered(Globals::NH3); }
+void Start2Window::H2number_TextChange() { FractionEntered(Globals::H2); }
+void Start2Window::O2number_TextChange() { FractionEntered(Globals::O2); }
+void Start2Window::COnumber_TextChange() { FractionEntered(Globals::CO); }
+void Start2Window::nC4H10number_TextChange() { FractionEntered(Globals::nC4H10); }
+void Start2Window::iC4H10number_TextChange() { FractionEntered(Globals::iC4H10); }
+void Start2Window::C3H8number_TextChange() { FractionEntered(Globals::C3H8); }
+void Start2Window::Arnumber_TextChange() { FractionEntered(Globals::Ar); }
+// clang-format on
 
 void Start2Window::continue2_Action() {
   Globals::MolecularMasses();

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 
 #include "app/event_loop.h"
@@ -46,7 +47,6 @@ QFont FontOf(const ControlSettings& settings, const QWidget& widget) {
   if (settings.textSize > 0) font.setPixelSize(settings.textSize);
   font.setBold(settings.bold);
   font.setItalic(settings.italic);
-  font.setResolveMask(QFont::AllPropertiesResolved);
   return font;
 }
 
@@ -82,6 +82,7 @@ QTableWidget* MakeListbox(const ControlRecord& record, QWidget& parent) {
   const ListColumns& columns = record.settings.list;
   auto* list = new QTableWidget(0, columns.count, &parent);
   list->verticalHeader()->hide();
+  list->setHorizontalHeaderLabels(QStringList(columns.count, QString()));
   list->horizontalHeader()->setVisible(columns.heading);
   list->horizontalHeader()->setStretchLastSection(true);
   list->setShowGrid(columns.verticalGridLines);
@@ -118,9 +119,41 @@ QScrollBar* MakeScrollBar(const ControlRecord& record, QWidget& parent) {
   return bar;
 }
 
+// The width the control needs to show its whole text in one line, or 0 for
+// a control whose text may wrap or that has none.
+int WidthOfText(const QWidget& widget) {
+  if (auto* label = qobject_cast<const QLabel*>(&widget)) {
+    return label->wordWrap() ? 0 : label->sizeHint().width();
+  }
+  if (auto* radio = qobject_cast<const QRadioButton*>(&widget)) return radio->sizeHint().width();
+  if (auto* button = qobject_cast<const QPushButton*>(&widget)) {
+    const QStyle& style = *button->style();
+    return button->fontMetrics().horizontalAdvance(button->text()) +
+           style.pixelMetric(QStyle::PM_ButtonMargin) +
+           2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth);
+  }
+  return 0;
+}
+
+// Fonts differ between desktops. A one-line text wider than its control on
+// this desktop widens the control rather than being cut off: to the right,
+// or to both sides when centred, or to the left when right-aligned.
+QRect WidenedToText(const QWidget& widget, const ControlRecord& record, QRect box) {
+  const int extra = WidthOfText(widget) - box.width();
+  if (extra <= 0) return box;
+  Align anchor = record.settings.align;
+  if (record.kind == ControlKind::PushButton) anchor = Align::Centre;
+  if (record.kind == ControlKind::RadioButton) anchor = Align::Left;
+  const int leftward = anchor == Align::Right ? extra : anchor == Align::Centre ? extra / 2 : 0;
+  return box.adjusted(-leftward, 0, extra - leftward, 0);
+}
+
 }  // namespace
 
+// Windows have a close box but no minimise or maximise box.
 Window::Window() : content_(new QWidget(this)) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   content_->setObjectName(QStringLiteral("content"));
   content_->setAutoFillBackground(true);
   QPalette palette = content_->palette();
@@ -147,8 +180,9 @@ QWidget& Window::AddControl(const ControlRecord& record) {
   // A line of height 0 still needs a row of pixels to be drawn in.
   const int minimum = record.kind == ControlKind::Line ? settings.borderWidth : 0;
   const QPoint origin = parent.mapTo(content_, QPoint(0, 0));
-  widget.setGeometry(record.left - origin.x(), record.top - origin.y(),
-                     std::max(record.width, minimum), std::max(record.height, minimum));
+  const QRect box(record.left - origin.x(), record.top - origin.y(),
+                  std::max(record.width, minimum), std::max(record.height, minimum));
+  widget.setGeometry(WidenedToText(widget, record, box));
   widget.setVisible(settings.visible);
   if (IsContainer(record.kind)) containers_.push_back(&widget);
   return widget;
@@ -232,8 +266,8 @@ void Window::FinishBuild(const WindowSettings& settings) {
     (*it)->lower();
   MenuBar1::Instance().AddTo(*this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  layout()->activate();
   if (settings.placement == Placement::CentredOnScreen) {
-    adjustSize();
     move(screen()->availableGeometry().center() - rect().center());
   }
   if (settings.visible) show();

@@ -13,9 +13,6 @@ class QButtonGroup;
 
 namespace app {
 
-template <class W>
-using ControlTable = std::vector<Control<W>>;
-
 // Base of every window. A window class builds itself from its settings and
 // control table in its constructor and adds only its handlers:
 //
@@ -31,7 +28,7 @@ class Window : public QMainWindow {
   // The control of that name; a missing name is a fault of the program.
   template <class T = QWidget>
   T& control(const char* name) const {
-    T* found = findChild<T*>(QString::fromLatin1(name));
+    T* found = content_->findChild<T*>(QString::fromLatin1(name));
     if (!found) MissingControl(name);
     return *found;
   }

@@ -23,10 +23,12 @@ inline void StartFresh() {
   Globals::CreateModuleState();
 }
 
-// Replaces the field's text by typing, as a user who selects all first.
 // Everything Qt-made goes before the application object does.
-inline void FinishTests() { ShutDown(); }
+inline void FinishTests() {
+  ShutDown();
+}
 
+// Replaces the field's text by typing, as a user who selects all first.
 inline void TypeInto(Window& window, const char* field, const QString& text) {
   auto& edit = window.control<QLineEdit>(field);
   QTest::mouseClick(&edit, Qt::LeftButton);

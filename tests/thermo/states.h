@@ -38,8 +38,11 @@ inline State WithOwnSalinity(std::string name, Composition x, double T, double V
 }
 
 // Pure water, a binary, a brine with CO2, six gases without brine and all
-// fifteen species, each at a state inside every correlation's range (no
-// term of the attraction matrix replaced by 0).
+// fifteen species, each at its own salinity; then three phases given the
+// salinity of another one, as a phase of a split fluid is given the bulk
+// salinity: a brine of about 20 % at 10 %, a vapour without NaCl at 10 %
+// and a brine of about 3.3 % at 25 %. Each at a state inside every
+// correlation's range (no term of the attraction matrix replaced by 0).
 inline std::vector<State> States() {
   using namespace Globals;
   MolecularMasses();  // the fluid window fills MM before any calculation
@@ -54,15 +57,25 @@ inline std::vector<State> States() {
           "six gases",
           Fluid({{CO2, 0.3}, {CH4, 0.2}, {N2, 0.15}, {H2S, 0.15}, {H2, 0.1}, {Ar, 0.1}}), 450, 150),
       WithOwnSalinity("fifteen", all, 550, 45),
+      {"brine of 20 % at 10 %", Fluid({{NaCl, 0.06}, {H2O, 0.76}, {CO2, 0.14}, {CH4, 0.04}}), 10,
+       573.15, 40},
+      {"vapour without NaCl at 10 %", Fluid({{H2O, 0.3}, {CO2, 0.5}, {CH4, 0.2}}), 10, 600, 300},
+      {"brine of 3.3 % at 25 %", Fluid({{NaCl, 0.009}, {H2O, 0.855}, {CO2, 0.1}, {N2, 0.036}}), 25,
+       500, 25},
   };
 }
 
-// The salinity of amounts n near the state's composition: that of n itself,
-// or the state's own when it holds neither NaCl nor H2O. A trace of NaCl in
-// a fluid without water would make the salinity jump to 100 %, which has no
-// derivative; dwdn takes it as 0, so here it is held.
+// The salinity that goes with amounts n near the state's composition x:
+// the state's salinity moved by the change of the amounts' own salinity,
+// s + w(n) − w(x). The derivative functions take the values of the brine
+// terms at s and their slopes along w, so the amount derivatives they define
+// are those of the mixing rules at this salinity; where s = w(x) it is
+// w(n). It is held at s when x holds neither NaCl nor H2O: a trace of NaCl
+// in a fluid without water would make w jump to 100 %, which has no
+// derivative, and dwdn takes it as 0.
 inline double SalinityNear(const State& f, const Composition& n) {
-  return f.x[Globals::NaCl] + f.x[Globals::H2O] > 0 ? SalinityOf(n) : f.s;
+  if (!(f.x[Globals::NaCl] + f.x[Globals::H2O] > 0)) return f.s;
+  return f.s + (SalinityOf(n) - SalinityOf(f.x));
 }
 
 // The amounts n with n_i replaced.

@@ -20,7 +20,7 @@ using namespace states;
 
 constexpr double AmountStep = 1e-6;  // mol
 
-// n·A of the amounts n at total volume Vt, with the salinity of n.
+// n·A of the amounts n at total volume Vt, at the salinity that goes with n.
 double TotalHelmholtz(const State& f, const Composition& n) {
   double amount = 0.0;
   for (double ni : n) {

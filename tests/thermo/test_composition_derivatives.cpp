@@ -18,8 +18,8 @@ struct AmountDerivatives {
   ComponentVector n2a;  // ∂(n²·a)/∂n_i
 };
 
-// Central differences of bMixture and aMixture in the amounts, each with
-// the salinity of the perturbed amounts.
+// Central differences of bMixture and aMixture in the amounts, each at the
+// salinity that goes with the perturbed amounts (SalinityNear).
 AmountDerivatives FiniteDifferences(const State& f) {
   AmountDerivatives d{};
   for (Component i = 0; i < ComponentCount; ++i) {
@@ -52,6 +52,8 @@ void ExpectMatchesFiniteDifferences(const State& f) {
   }
 }
 
+// Also for phases given a salinity that is not their own, where the brine
+// terms take their values at s and their slopes along w(x).
 TEST(CompositionDerivatives, AreTheAmountDerivativesOfTheMixingRules) {
   for (const State& f : States()) {
     ExpectMatchesFiniteDifferences(f);

@@ -16,9 +16,12 @@ namespace {
 using namespace Globals;
 using namespace states;
 
-constexpr double AmountStep = 1e-5;  // mol
+// Small enough for the curvature of the salinity in n_NaCl where NaCl is
+// absent.
+constexpr double AmountStep = 1e-6;  // mol
 
-// n·A_res/(RT) of the amounts n at total volume Vt, with the salinity of n.
+// n·A_res/(RT) of the amounts n at total volume Vt, at the salinity that goes
+// with n.
 double ResidualHelmholtzOverRT(const State& f, const Composition& n) {
   const double s = SalinityNear(f, n);
   const double nb = bMixture(n, s);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 #include "eos/components.h"
 #include "thermo/states.h"
@@ -39,6 +41,50 @@ TEST(IdealGas, GivesTheTabulatedPureGasValues) {
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(IdealGas(c.selector, Pure(c.i), c.T), c.expected, c.tolerance) << c.name;
+  }
+}
+
+// At 298.15 K the integrals from 298.15 K vanish: each species gives its
+// standard entropy and enthalpy of formation exactly, and its heat capacity
+// Cp = c0 + c1/√T + c2/T + c3/T² + c5·√T + c6·T + c7·T² + c8·T³ (the
+// T^−3 and T⁴ coefficients are 0 throughout), written out with the
+// coefficients of the data table.
+TEST(IdealGas, GivesEachSpeciesItsStandardValuesAt298K) {
+  const double T = 298.15, r = std::sqrt(T);
+  const struct {
+    Component i;
+    double S298, DfH298, Cp;
+  } cases[] = {
+      {NaCl, 72.12, -411260.0, 45.151 + 0.017974 * T},
+      {H2O, 188.72, -241814.0,
+       7.368 + 361.74 / r - 223160.0 / (T * T) + 0.027468 * T - 4.8117e-06 * T * T},
+      {CO2, 213.79, -393510.0, 87.82 - 998.86 / r + 706410.0 / (T * T) - 0.0026442 * T},
+      {CH4, 186.26, -74810.0,
+       78.976 - 1320.2 / r + 1883600.0 / (T * T) + 0.043186 * T - 1.0598e-05 * T * T},
+      {N2, 191.61, 0.0, 23.941 + 190640.0 / (T * T) + 0.011068 * T - 2.5518e-06 * T * T},
+      {H2S, 205.8, -20627.0,
+       26.356 - 43.559 / r + 265990.0 / (T * T) + 0.026497 * T - 6.0244e-06 * T * T},
+      {NH3, 192.78, -45940.0,
+       29.735 - 143.78 / r + 292430.0 / (T * T) + 0.039119 * T - 8.2274e-06 * T * T},
+      {H2, 130.68, 0.0,
+       7.4424 + 410.17 / r - 510410.0 / (T * T) + 0.011707 * T - 1.3899e-06 * T * T},
+      {O2, 205.15, 0.0, 48.318 - 420.66 / r + 499230.0 / (T * T) - 0.00069132 * T},
+      {CO, 197.67, -110530.0, 45.73 - 414.69 / r + 662700.0 / (T * T) - 9.7115e-05 * T},
+      {Ar, 154.84, 0.0, 20.79},
+      {C2H6, 229.492, -84997.0, 6.8598 + 0.172602 * T - 6.41256e-05 * T * T + 7.28e-09 * T * T * T},
+      {C3H8, 269.91, -104700.0,
+       -316.08 + 17706.0 / T + 24.674 * r - 0.32822 * T + 2.0887e-05 * T * T},
+      {iC4H10, 249.7, -134200.0,
+       -284.939 + 14032.3 / T + 23.6418 * r - 0.246294 * T - 1.80996e-06 * T * T},
+      {nC4H10, 310.23, -125600.0,
+       -425.16 + 23365.0 / T + 33.85 * r - 0.47732 * T + 3.6072e-05 * T * T},
+  };
+  ASSERT_EQ(std::size(cases), std::size_t{ComponentCount});
+  for (const auto& c : cases) {
+    const Composition x = Pure(c.i);
+    EXPECT_EQ(IdealGas(EntropySelector, x, T), c.S298) << ComponentName(c.i);
+    EXPECT_EQ(IdealGas(EnthalpySelector, x, T), c.DfH298) << ComponentName(c.i);
+    EXPECT_NEAR(IdealGas(HeatCapacitySelector, x, T), c.Cp, 1e-12 * c.Cp) << ComponentName(c.i);
   }
 }
 

@@ -1,0 +1,130 @@
+#include <QTest>
+#include <cmath>
+
+#include "app/bulk_comp.h"
+#include "app/number_text.h"
+#include "app/start2_window.h"
+#include "app/window_test.h"
+#include "eos/module_state.h"
+
+using namespace app;
+using app::test::Click;
+using app::test::SaveScreenshot;
+using app::test::StartFresh;
+using app::test::TypeInto;
+
+namespace {
+
+const char* const Labels[] = {
+    "StaticTextNaCl", "StaticTextH2O",  "StaticTextCO2",  "StaticTextCH4",    "StaticTextN2",
+    "StaticTextH2S",  "StaticTextNH3",  "StaticTextH2",   "StaticTextO2",     "StaticTextCO",
+    "StaticTextAr",   "StaticTextC2H6", "StaticTextC3H8", "StaticTextiC4H10", "StaticTextnC4H10"};
+
+bool Near(double actual, double expected) {
+  return std::abs(actual - expected) <= 1e-13 * std::abs(expected);
+}
+
+}  // namespace
+
+class TestBulkComp : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { StartFresh(); }
+  void cleanupTestCase() { test::FinishTests(); }
+
+  void showsTheWholeFluidOfBrine();
+  void agreesWithWhatContinueAccepts();
+  void withoutSalinityShowsTheEntries();
+  void saltWithoutWaterLeavesNoNaCl();
+  void everyActivationRestoresTheBulkComposition();
+  void valueLabelsStandInTwoColumns();
+  void screenshot();
+
+ private:
+  BulkComp& OpenFor(const QList<QPair<const char*, QString>>& entries);
+};
+
+BulkComp& TestBulkComp::OpenFor(const QList<QPair<const char*, QString>>& entries) {
+  Start2Window& fluid = WindowInstance<Start2Window>();
+  for (const auto& [field, text] : entries)
+    TypeInto(fluid, field, text);
+  Click(fluid, "PushButton1");
+  auto* bulk = static_cast<BulkComp*>(FindWindow(typeid(BulkComp)));
+  if (!bulk || !QTest::qWaitForWindowActive(bulk)) qFatal("The window did not open");
+  return *bulk;
+}
+
+// Pure water at salinity 10: molNaCl = 18.01528 · 10 / 90 / 58.442468,
+// NaCl molNaCl / (1 + molNaCl), H2O 1 / (1 + molNaCl).
+void TestBulkComp::showsTheWholeFluidOfBrine() {
+  BulkComp& bulk = OpenFor({{"NaClnumber", "10"}, {"H2Onumber", "1"}});
+  QVERIFY(Near(Globals::molNaCl, 0.0342507400231246));
+  QVERIFY(Near(Globals::xgas[Globals::NaCl], 0.0331164762061072));
+  QVERIFY(Near(Globals::xgas[Globals::H2O], 0.966883523793893));
+  QCOMPARE(bulk.Text("StaticTextNaCl"), QStringLiteral("0.03311648"));
+  QCOMPARE(bulk.Text("StaticTextH2O"), QStringLiteral("0.9668835"));
+  QCOMPARE(bulk.Text("StaticTextCO2"), QStringLiteral("0"));
+  QCOMPARE(Globals::fraction, Globals::Composition{});
+}
+
+void TestBulkComp::agreesWithWhatContinueAccepts() {
+  OpenFor({{"NaClnumber", "10"}, {"H2Onumber", "0.5"}, {"CO2number", "0.5"}});
+  Click(WindowInstance<Start2Window>(), "continue2");
+  QCOMPARE(Globals::xgas, Globals::fraction);
+  QVERIFY(Near(Globals::xgas[Globals::CO2], 0.491581485175536));
+}
+
+void TestBulkComp::withoutSalinityShowsTheEntries() {
+  BulkComp& bulk = OpenFor({{"H2Onumber", "0.25"}, {"nC4H10number", "0.75"}});
+  QCOMPARE(Globals::molNaCl, 0.0);
+  QCOMPARE(Globals::xgas[Globals::NaCl], 0.0);
+  QCOMPARE(Globals::xgas[Globals::H2O], 0.25);
+  QCOMPARE(Globals::xgas[Globals::nC4H10], 0.75);
+  QCOMPARE(bulk.Text("StaticTextnC4H10"), QStringLiteral("0.75"));
+}
+
+void TestBulkComp::saltWithoutWaterLeavesNoNaCl() {
+  BulkComp& bulk = OpenFor({{"NaClnumber", "10"}, {"CO2number", "1"}});
+  QCOMPARE(bulk.Text("StaticTextCO2"), QStringLiteral("1"));
+  QCOMPARE(bulk.Text("StaticTextNaCl"), QStringLiteral("0"));
+}
+
+// The phase-equilibrium windows share xgas; bringing this window back to
+// the front puts the bulk composition there again, also after new entries.
+void TestBulkComp::everyActivationRestoresTheBulkComposition() {
+  BulkComp& bulk = OpenFor({{"H2Onumber", "1"}});
+  Start2Window& fluid = WindowInstance<Start2Window>();
+  fluid.Show();
+  QVERIFY(QTest::qWaitForWindowActive(&fluid));
+  Globals::xgas.fill(0.5);
+  TypeInto(fluid, "NaClnumber", "10");
+
+  bulk.Show();
+  QVERIFY(QTest::qWaitForWindowActive(&bulk));
+  QVERIFY(Near(Globals::xgas[Globals::H2O], 0.966883523793893));
+  QCOMPARE(Globals::xgas[Globals::CO2], 0.0);
+  QCOMPARE(bulk.Text("StaticTextH2O"), Str(Globals::xgas[Globals::H2O]));
+}
+
+void TestBulkComp::valueLabelsStandInTwoColumns() {
+  BulkComp& bulk = OpenFor({{"H2Onumber", "1"}});
+  QWidget& content = bulk.content();
+  for (int k = 0; k < 15; ++k) {
+    const QPoint at = bulk.control(Labels[k]).mapTo(&content, QPoint(0, 0));
+    const bool left = k < 8;
+    QCOMPARE(at, QPoint(left ? 120 : 365, 80 + 35 * (left ? k : k - 8)));
+  }
+}
+
+void TestBulkComp::screenshot() {
+  BulkComp& bulk = OpenFor({{"NaClnumber", "25"},
+                            {"H2Onumber", "0.6"},
+                            {"CO2number", "0.3"},
+                            {"CH4number", "0.00001"},
+                            {"nC4H10number", "0.09999"}});
+  SaveScreenshot(bulk, "BulkComp");
+}
+
+QTEST_MAIN(TestBulkComp)
+#include "test_bulk_comp.moc"

@@ -1,0 +1,64 @@
+#include <QTest>
+
+#include "app/start1_window.h"
+#include "app/start2_window.h"
+#include "app/window_test.h"
+
+using namespace app;
+using app::test::Click;
+using app::test::SaveScreenshot;
+using app::test::StartFresh;
+using app::test::TypeInto;
+
+class TestStart1Window : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { StartFresh(); }
+  void cleanupTestCase() { test::FinishTests(); }
+  void showsItselfWhenBuilt();
+  void continueOpensTheFluidWindowOnce();
+  void returnPressesContinue();
+  void screenshot();
+};
+
+void TestStart1Window::showsItselfWhenBuilt() {
+  Start1Window& start = WindowInstance<Start1Window>();
+  QVERIFY(start.isVisible());
+  QCOMPARE(start.windowTitle(), QStringLiteral("Start"));
+  QCOMPARE(start.content().size(), QSize(540, 665));
+  QVERIFY(start.Text("StaticText21").startsWith(QLatin1String("Delvane (1999) ")));
+}
+
+// A second "continue" brings back the same fluid window with what was typed
+// in it; the start window stays open behind it.
+void TestStart1Window::continueOpensTheFluidWindowOnce() {
+  Start1Window& start = WindowInstance<Start1Window>();
+  Click(start, "continue1");
+  Window* fluid = FindWindow(typeid(Start2Window));
+  QVERIFY(fluid && fluid->isVisible());
+  TypeInto(*fluid, "H2Onumber", "0.25");
+  fluid->close();
+  QVERIFY(!fluid->isVisible());
+
+  Click(start, "continue1");
+  QCOMPARE(FindWindow(typeid(Start2Window)), fluid);
+  QVERIFY(fluid->isVisible());
+  QCOMPARE(fluid->Text("H2Onumber"), QStringLiteral("0.25"));
+  QVERIFY(start.isVisible());
+}
+
+void TestStart1Window::returnPressesContinue() {
+  Start1Window& start = WindowInstance<Start1Window>();
+  QTest::keyClick(&start, Qt::Key_Return);
+  QVERIFY(FindWindow(typeid(Start2Window)));
+}
+
+void TestStart1Window::screenshot() {
+  Start1Window& start = WindowInstance<Start1Window>();
+  QVERIFY(QTest::qWaitForWindowExposed(&start));
+  SaveScreenshot(start, "Start1Window");
+}
+
+QTEST_MAIN(TestStart1Window)
+#include "test_start1_window.moc"

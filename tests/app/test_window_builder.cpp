@@ -1,0 +1,260 @@
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+
+#include "app/window_test.h"
+
+using namespace app;
+using app::test::Click;
+using app::test::StartFresh;
+using app::test::TypeInto;
+
+namespace {
+
+// A calculator-like window: an entry with a default button, a unit switch
+// framed by a group box created after it, a root selector of its own, a
+// result box, a list and a scroll bar.
+class Sample : public Window {
+ public:
+  Sample();
+
+  void calculate_Action() { ++calculations; }
+  void dataEntry_TextChange() { ++edits; }
+  void Kelvin_Action() { ++kelvinActions; }
+  void Celsius_Action() { ++celsiusActions; }
+  void Choice0_Action() { ++choiceActions; }
+  void ScrollBar1_ValueChanged() { scrolledTo.append(control<QScrollBar>("ScrollBar1").value()); }
+
+  int calculations = 0;
+  int edits = 0;
+  int kelvinActions = 0;
+  int celsiusActions = 0;
+  int choiceActions = 0;
+  int activations = 0;
+  QList<int> scrolledTo;
+
+ protected:
+  void Event_Activate() override { ++activations; }
+};
+
+using enum ControlKind;
+using enum Event;
+using W = Sample;
+
+const WindowSettings Settings{.title = "Sample", .width = 700, .height = 463};
+
+// clang-format off
+const ControlTable<W> Controls{
+    {"RoundRectangle1", RoundRectangle, "", 20, 330, 420, 80},
+    {"Result", StaticText, "", 220, 337, 120, 25, {.textSize = 16, .container = "RoundRectangle1"}},
+    {"StaticText7", StaticText, "cm /mol", 350, 337, 75, 25,
+     {.textSize = 16, .container = "RoundRectangle1"}},
+    {"StaticText8", StaticText, "3", 372, 336, 16, 20, {.textSize = 12, .container = "RoundRectangle1"}},
+    {"dataEntry", EditField, "", 155, 20, 120, 25, {.textSize = 16},
+     {TextChange, &W::dataEntry_TextChange}},
+    {"calculate", PushButton, "calculate", 180, 120, 100, 30,
+     {.textSize = 18, .defaultButton = true}, {Action, &W::calculate_Action}},
+    {"Kelvin", RadioButton, "in K", 377, 67, 56, 20, {.textSize = 12, .value = true, .group = "unit"},
+     {Action, &W::Kelvin_Action}},
+    {"Celsius", RadioButton, "in ˚C", 377, 88, 56, 20, {.textSize = 12, .group = "unit"},
+     {Action, &W::Celsius_Action}},
+    {"Choice0", RadioButton, "", 115, 200, 20, 20, {.group = "roots"}, {Action, &W::Choice0_Action}},
+    {"Choice1", RadioButton, "", 115, 225, 20, 20, {.group = "roots"}},
+    {"GroupBox1", GroupBox, "", 370, 60, 70, 54},
+    {"GroupBox2", GroupBox, "select mathematical solution*", 100, 170, 260, 110,
+     {.textSize = 16, .italic = true}},
+    {"TextChoice1", StaticText, "", 140, 225, 200, 20,
+     {.textSize = 14, .italic = true, .container = "GroupBox2"}},
+    {"Plain", StaticText, "plain", 140, 250, 100, 20, {.container = "GroupBox2"}},
+    {"ListBox1", Listbox, "", 470, 20, 200, 195,
+     {.textSize = 10, .list = {.count = 2, .widths = "50%, 50%", .heading = true}}},
+    {"ScrollBar1", ScrollBar, "", 685, 0, 15, 300,
+     {.range = {.maximum = 225, .pageStep = 700}}, {ValueChanged, &W::ScrollBar1_ValueChanged}},
+    {"Wide", StaticText, "a caption much wider than its box", 470, 250, 50, 20,
+     {.textSize = 12, .align = Align::Centre}},
+    {"Hidden", StaticText, "not yet", 470, 280, 100, 20, {.visible = false}},
+};
+// clang-format on
+
+Sample::Sample() {
+  Build(Settings, Controls);
+}
+
+// A window that waits for its opener and then stands in the screen's middle.
+class Later : public Window {
+ public:
+  Later() {
+    Build(WindowSettings{.title = "Later",
+                         .width = 200,
+                         .height = 100,
+                         .placement = Placement::CentredOnScreen,
+                         .visible = false},
+          ControlTable<Later>{{"StaticText1", StaticText, "later", 10, 10, 100, 20}});
+  }
+};
+
+QPoint PlaceOf(Window& window, const char* name) {
+  return window.control(name).mapTo(&window.content(), QPoint(0, 0));
+}
+
+QPoint CentreOf(Window& window, const char* name) {
+  QWidget& control = window.control(name);
+  return control.mapTo(&window.content(), control.rect().center());
+}
+
+}  // namespace
+
+class TestWindowBuilder : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { StartFresh(); }
+  void cleanupTestCase() { test::FinishTests(); }
+
+  void placesControlsFromTheContentArea();
+  void givesEachControlItsOwnFont();
+  void containersLetClicksThrough();
+  void radioGroupsAreSeparateAndRaiseOneAction();
+  void valuesSetByTheProgramRaiseNoEvents();
+  void returnPressesTheDefaultButton();
+  void activationRunsTheHandler();
+  void hiddenWindowWaitsForShow();
+  void listboxHasItsColumns();
+  void scrollBarReportsEveryValue();
+  void oneLineTextWidensItsControl();
+};
+
+void TestWindowBuilder::placesControlsFromTheContentArea() {
+  Sample& sample = WindowInstance<Sample>();
+  QCOMPARE(sample.content().size(), QSize(700, 463));
+  QCOMPARE(sample.content().y(), sample.menuWidget()->height());
+  QCOMPARE(PlaceOf(sample, "RoundRectangle1"), QPoint(20, 330));
+  QCOMPARE(PlaceOf(sample, "Result"), QPoint(220, 337));
+  QCOMPARE(PlaceOf(sample, "StaticText8"), QPoint(372, 336));
+  QCOMPARE(PlaceOf(sample, "TextChoice1"), QPoint(140, 225));
+  QCOMPARE(sample.control("Result").parentWidget(), &sample.control("RoundRectangle1"));
+  QCOMPARE(sample.control("calculate").size(), QSize(100, 30));
+  QVERIFY(!sample.control("Hidden").isVisible());
+  QVERIFY(sample.control("Result").isVisible());
+}
+
+void TestWindowBuilder::givesEachControlItsOwnFont() {
+  Sample& sample = WindowInstance<Sample>();
+  QCOMPARE(sample.control("calculate").font().pixelSize(), 18);
+  const QFont inGroup = sample.control("TextChoice1").font();
+  QCOMPARE(inGroup.pixelSize(), 14);
+  QVERIFY(inGroup.italic());
+  const QFont plain = sample.control("Plain").font();
+  QVERIFY(!plain.italic());
+  QCOMPARE(plain, QApplication::font(&sample.control("Plain")));
+}
+
+// A frame drawn over controls, or holding them, never takes their clicks.
+void TestWindowBuilder::containersLetClicksThrough() {
+  Sample& sample = WindowInstance<Sample>();
+  QWidget& content = sample.content();
+  for (const char* name : {"Kelvin", "Celsius", "Choice0", "Result", "TextChoice1"}) {
+    QCOMPARE(content.childAt(CentreOf(sample, name)), &sample.control(name));
+  }
+}
+
+void TestWindowBuilder::radioGroupsAreSeparateAndRaiseOneAction() {
+  Sample& sample = WindowInstance<Sample>();
+  QVERIFY(sample.Value("Kelvin"));
+  Click(sample, "Choice0");
+  QVERIFY(sample.Value("Choice0"));
+  QVERIFY(sample.Value("Kelvin"));
+  Click(sample, "Celsius");
+  QVERIFY(!sample.Value("Kelvin"));
+  QCOMPARE(sample.celsiusActions, 1);
+  QCOMPARE(sample.kelvinActions, 0);
+  QCOMPARE(sample.choiceActions, 1);
+}
+
+void TestWindowBuilder::valuesSetByTheProgramRaiseNoEvents() {
+  Sample& sample = WindowInstance<Sample>();
+  Click(sample, "Choice0");
+  sample.SetValue("Celsius", true);
+  QVERIFY(!sample.Value("Kelvin"));
+  sample.SetValue("Choice0", false);
+  QVERIFY(!sample.Value("Choice0"));
+  QVERIFY(!sample.Value("Choice1"));
+  sample.SetText("dataEntry", "300");
+  QCOMPARE(sample.Text("dataEntry"), QStringLiteral("300"));
+  QCOMPARE(sample.celsiusActions + sample.kelvinActions, 0);
+  QCOMPARE(sample.choiceActions, 1);
+  QCOMPARE(sample.edits, 0);
+}
+
+void TestWindowBuilder::returnPressesTheDefaultButton() {
+  Sample& sample = WindowInstance<Sample>();
+  TypeInto(sample, "dataEntry", "300");
+  QCOMPARE(sample.edits, 3);
+  QTest::keyClick(&sample.control("dataEntry"), Qt::Key_Return);
+  QCOMPARE(sample.calculations, 1);
+  QTest::keyClick(&sample.control("Celsius"), Qt::Key_Enter);
+  QCOMPARE(sample.calculations, 2);
+  QVERIFY(sample.control<QPushButton>("calculate").isDefault());
+}
+
+void TestWindowBuilder::activationRunsTheHandler() {
+  Sample& sample = WindowInstance<Sample>();
+  sample.Show();
+  QVERIFY(QTest::qWaitForWindowActive(&sample));
+
+  QVERIFY(sample.activations >= 1);
+}
+
+void TestWindowBuilder::hiddenWindowWaitsForShow() {
+  Later& later = WindowInstance<Later>();
+  QVERIFY(!later.isVisible());
+  later.Show();
+  QVERIFY(later.isVisible());
+  const QPoint offCentre = later.geometry().center() - later.screen()->availableGeometry().center();
+  // Within the few pixels of the desktop's window frame.
+  QVERIFY(std::abs(offCentre.x()) <= 3 && std::abs(offCentre.y()) <= 3);
+}
+
+void TestWindowBuilder::listboxHasItsColumns() {
+  Sample& sample = WindowInstance<Sample>();
+  auto& list = sample.control<QTableWidget>("ListBox1");
+  QCOMPARE(list.columnCount(), 2);
+  QCOMPARE(list.rowCount(), 0);
+  QVERIFY(!list.horizontalHeader()->isHidden());
+  QVERIFY(list.verticalHeader()->isHidden());
+  QVERIFY(std::abs(list.columnWidth(0) - (200 - 2 * list.frameWidth()) / 2) <= 1);
+  QCOMPARE(list.font().pixelSize(), 10);
+  QCOMPARE(list.horizontalHeaderItem(1)->text(), QString());
+}
+
+// Also a value the bar clamps after its range shrank reaches the handler.
+void TestWindowBuilder::scrollBarReportsEveryValue() {
+  Sample& sample = WindowInstance<Sample>();
+  auto& bar = sample.control<QScrollBar>("ScrollBar1");
+  QCOMPARE(bar.orientation(), Qt::Vertical);
+  QCOMPARE(bar.maximum(), 225);
+  QCOMPARE(bar.pageStep(), 700);
+  QVERIFY(!bar.hasTracking());
+  bar.setValue(200);
+  bar.setMaximum(150);
+  QCOMPARE(sample.scrolledTo, (QList<int>{200, 150}));
+}
+
+void TestWindowBuilder::oneLineTextWidensItsControl() {
+  Sample& sample = WindowInstance<Sample>();
+  auto& wide = sample.control<QLabel>("Wide");
+  QVERIFY(wide.width() >= wide.sizeHint().width());
+  const QPoint centre = CentreOf(sample, "Wide");
+  QVERIFY(std::abs(centre.x() - (470 + 25)) <= 1);
+  QCOMPARE(PlaceOf(sample, "Wide").y(), 250);
+}
+
+QTEST_MAIN(TestWindowBuilder)
+#include "test_window_builder.moc"
