@@ -2,8 +2,12 @@
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 
 #include "app/start3_window.h"
+#include "windows/pressure_window.h"
+#include "windows/temperature_window.h"
+#include "windows/volume_window.h"
 #include "app/window_test.h"
 
 using namespace app;
@@ -54,7 +58,7 @@ class TestStart3Window : public QObject {
   void cleanupTestCase() { test::FinishTests(); }
 
   void offersTheProceduresAsOneChoice();
-  void continueKeepsTheChoiceAndOpensNoWindowYet();
+  void continueOpensTheChosenProceduresWindow();
   void screenshot();
 };
 
@@ -76,19 +80,48 @@ void TestStart3Window::offersTheProceduresAsOneChoice() {
            1);
 }
 
-// The calculation windows come with later subsystems; until then a
-// procedure opens nothing, with the button or with Return.
-void TestStart3Window::continueKeepsTheChoiceAndOpensNoWindowYet() {
-  Start3Window& procedures = WindowInstance<Start3Window>();
-  QVERIFY(QTest::qWaitForWindowExposed(&procedures));
-  const QWidgetList before = VisibleWindows();
-  Click(procedures, "PushButton1");
-  for (QRadioButton* button : ButtonsTopDown(procedures)) {
-    QTest::mouseClick(button, Qt::LeftButton);
-    Click(procedures, "PushButton1");
-    QTest::keyClick(&procedures, Qt::Key_Return);
-    QVERIFY(button->isChecked());
-    QCOMPARE(VisibleWindows(), before);
+// Each procedure opens its own window, with the button or with Return, and
+// asking again brings back the same one; the procedures whose windows are
+// not built yet open nothing.
+void TestStart3Window::continueOpensTheChosenProceduresWindow() {
+  const struct {
+    const char* radioButton;
+    std::function<QWidget*()> window;  // nullptr: nothing opens yet
+  } procedures[] = {
+      {"MolarVolumes", [] { return &WindowInstance<VolumeWindow>(); }},
+      {"Pressures", [] { return &WindowInstance<PressureWindow>(); }},
+      {"Temperatures", [] { return &WindowInstance<TemperatureWindow>(); }},
+      {"Fugacities", nullptr},
+      {"Homogenisation", nullptr},
+      {"LiquidVapour", nullptr},
+      {"Spinodal", nullptr},
+      {"CriticalPoint", nullptr},
+      {"InternalEnergy", nullptr},
+      {"Enthalpy", nullptr},
+      {"Entropy", nullptr},
+      {"HelmholtzEnergy", nullptr},
+      {"GibbsEnergy", nullptr},
+      {"ChemicalPotentials", nullptr},
+  };
+  Start3Window& window = WindowInstance<Start3Window>();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  for (const auto& procedure : procedures) {
+    const QWidgetList before = VisibleWindows();
+    Click(window, procedure.radioButton);
+    Click(window, "PushButton1");
+    QVERIFY(window.Value(procedure.radioButton));
+    if (!procedure.window) {
+      QCOMPARE(VisibleWindows(), before);
+      continue;
+    }
+    QWidget* opened = procedure.window();
+    QVERIFY(opened->isVisible());
+    QCOMPARE(VisibleWindows().size(), before.size() + 1);
+    opened->hide();
+    window.Show();
+    QTest::keyClick(&window, Qt::Key_Return);
+    QCOMPARE(procedure.window(), opened);
+    QVERIFY(opened->isVisible());
   }
 }
 
