@@ -9,6 +9,7 @@
 
 using namespace app;
 using app::test::Click;
+using app::test::Near;
 using app::test::SaveScreenshot;
 using app::test::StartFresh;
 using app::test::TypeInto;
@@ -19,10 +20,6 @@ const char* const Labels[] = {
     "StaticTextNaCl", "StaticTextH2O",  "StaticTextCO2",  "StaticTextCH4",    "StaticTextN2",
     "StaticTextH2S",  "StaticTextNH3",  "StaticTextH2",   "StaticTextO2",     "StaticTextCO",
     "StaticTextAr",   "StaticTextC2H6", "StaticTextC3H8", "StaticTextiC4H10", "StaticTextnC4H10"};
-
-bool Near(double actual, double expected) {
-  return std::abs(actual - expected) <= 1e-13 * std::abs(expected);
-}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 using namespace app;
 using app::test::Click;
+using app::test::Near;
 using app::test::SaveScreenshot;
 using app::test::StartFresh;
 using app::test::TypeInto;
@@ -20,10 +21,6 @@ using Entries = QList<QPair<QString, QString>>;  // field, typed text
 bool IsShown(const std::type_info& windowClass) {
   const Window* window = FindWindow(windowClass);
   return window && window->isVisible();
-}
-
-bool Near(double actual, double expected) {
-  return std::abs(actual - expected) <= 1e-13 * std::abs(expected);
 }
 
 }  // namespace

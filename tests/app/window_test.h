@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <cmath>
 
 #include "app/application.h"
 #include "app/pictures.h"
@@ -51,6 +52,11 @@ inline void PasteInto(Window& window, const char* field, const QString& text) {
 
 inline void Click(Window& window, const char* name) {
   QTest::mouseClick(&window.control(name), Qt::LeftButton);
+}
+
+// Equal to 13 significant digits, which every stored fraction keeps.
+inline bool Near(double actual, double expected) {
+  return std::abs(actual - expected) <= 1e-13 * std::abs(expected);
 }
 
 // Saves the window as the user sees it, menu bar included.
