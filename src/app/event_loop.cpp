@@ -2,11 +2,19 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <deque>
 
 namespace app {
 namespace {
 
 bool handlerRunning = false;
+// Handlers raised while another one runs, in the order they were raised.
+std::deque<std::function<void()>> waiting;
+
+struct Running {
+  Running() { handlerRunning = true; }
+  ~Running() { handlerRunning = false; }
+};
 
 // Often enough to keep windows responsive to repaints, rarely enough not to
 // slow a tight numerical loop.
@@ -15,12 +23,20 @@ constexpr qint64 YieldIntervalMs = 30;
 }  // namespace
 
 void RunHandler(const std::function<void()>& handler) {
-  if (handlerRunning) return;
-  struct Running {
-    Running() { handlerRunning = true; }
-    ~Running() { handlerRunning = false; }
-  } running;
-  handler();
+  if (handlerRunning) {
+    waiting.push_back(handler);
+    return;
+  }
+  {
+    Running running;
+    handler();
+  }
+  while (!waiting.empty()) {
+    const std::function<void()> next = std::move(waiting.front());
+    waiting.pop_front();
+    Running running;
+    next();
+  }
 }
 
 void YieldToEventLoop() {

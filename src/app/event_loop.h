@@ -7,8 +7,9 @@
 // start in the middle of one.
 namespace app {
 
-// Runs the handler unless another one is running; a handler raised during
-// a running one is dropped.
+// Runs the handler, or, when another one is running, after that one ends:
+// handlers raised meanwhile (a window activated, a value set by the
+// program) run one after the other, never inside each other.
 void RunHandler(const std::function<void()>& handler);
 
 // The core's background task: lets pending events other than user input

@@ -85,7 +85,7 @@ const QString SumIsNotOne = QStringLiteral("adjust fractions");
 const QString SumIsNotOneForBulk = QStringLiteral("adjust fractions!");
 const QString SaltWithoutWater = QStringLiteral("include H2O");
 const QString SalinityOutOfRange = QStringLiteral("adjust salinity");
-const QString FractionOutOfRange = QStringLiteral("adjust fraction");
+const QString FractionOutOfRange = QStringLiteral("fraction 0 to 1");
 
 // Digits of the running sum: every sum below 10 is a whole number of
 // 10^-12 units and shows exactly, so a sum that is not 1 never reads "1".

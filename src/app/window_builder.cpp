@@ -137,15 +137,25 @@ int WidthOfText(const QWidget& widget) {
 
 // Fonts differ between desktops. A one-line text wider than its control on
 // this desktop widens the control rather than being cut off: to the right,
-// or to both sides when centred, or to the left when right-aligned.
-QRect WidenedToText(const QWidget& widget, const ControlRecord& record, QRect box) {
+// or to both sides when centred, or to the left when right-aligned. This
+// holds for texts the table gives and for texts a handler shows later.
+QRect WidenedToText(const QWidget& widget, Align anchor, QRect box) {
   const int extra = WidthOfText(widget) - box.width();
   if (extra <= 0) return box;
-  Align anchor = record.settings.align;
-  if (record.kind == ControlKind::PushButton) anchor = Align::Centre;
-  if (record.kind == ControlKind::RadioButton) anchor = Align::Left;
   const int leftward = anchor == Align::Right ? extra : anchor == Align::Centre ? extra / 2 : 0;
   return box.adjusted(-leftward, 0, extra - leftward, 0);
+}
+
+Align AnchorOf(const ControlRecord& record) {
+  if (record.kind == ControlKind::PushButton) return Align::Centre;
+  if (record.kind == ControlKind::RadioButton) return Align::Left;
+  return record.settings.align;
+}
+
+Align AnchorOf(const QLabel& label) {
+  if (label.alignment() & Qt::AlignRight) return Align::Right;
+  if (label.alignment() & Qt::AlignHCenter) return Align::Centre;
+  return Align::Left;
 }
 
 }  // namespace
@@ -182,7 +192,7 @@ QWidget& Window::AddControl(const ControlRecord& record) {
   const QPoint origin = parent.mapTo(content_, QPoint(0, 0));
   const QRect box(record.left - origin.x(), record.top - origin.y(),
                   std::max(record.width, minimum), std::max(record.height, minimum));
-  widget.setGeometry(WidenedToText(widget, record, box));
+  widget.setGeometry(WidenedToText(widget, AnchorOf(record), box));
   widget.setVisible(settings.visible);
   if (IsContainer(record.kind)) containers_.push_back(&widget);
   return widget;
@@ -290,7 +300,11 @@ QString Window::Text(const char* name) const {
 
 void Window::SetText(const char* name, const QString& text) {
   QWidget& widget = control(name);
-  if (auto* label = qobject_cast<QLabel*>(&widget)) return label->setText(text);
+  if (auto* label = qobject_cast<QLabel*>(&widget)) {
+    label->setText(text);
+    label->setGeometry(WidenedToText(*label, AnchorOf(*label), label->geometry()));
+    return;
+  }
   if (auto* field = qobject_cast<QLineEdit*>(&widget)) return field->setText(text);
   if (auto* button = qobject_cast<QAbstractButton*>(&widget)) return button->setText(text);
   if (auto* box = qobject_cast<QGroupBox*>(&widget)) return box->setTitle(text);

@@ -18,6 +18,7 @@ class Busy : public Window {
   Busy();
 
   void calculate_Action() {
+    calculating = true;
     bool delivered = false;
     QMetaObject::invokeMethod(
         this,
@@ -28,9 +29,15 @@ class Busy : public Window {
         Qt::QueuedConnection);
     while (!delivered)
       Globals::RunBackgroundTask();
+    calculating = false;
   }
-  void other_Action() { ++others; }
+  void other_Action() {
+    ++others;
+    ranInsideCalculation = ranInsideCalculation || calculating;
+  }
 
+  bool calculating = false;
+  bool ranInsideCalculation = false;
   int others = 0;
 };
 
@@ -58,15 +65,16 @@ class TestEventLoop : public QObject {
   void init() { StartFresh(); }
   void cleanupTestCase() { test::FinishTests(); }
 
-  void noHandlerStartsInsideARunningOne();
+  void aHandlerRaisedDuringARunningOneRunsAfterIt();
 };
 
-void TestEventLoop::noHandlerStartsInsideARunningOne() {
+void TestEventLoop::aHandlerRaisedDuringARunningOneRunsAfterIt() {
   Busy& busy = WindowInstance<Busy>();
   Click(busy, "calculate");
-  QCOMPARE(busy.others, 0);
-  Click(busy, "other");
   QCOMPARE(busy.others, 1);
+  QVERIFY(!busy.ranInsideCalculation);
+  Click(busy, "other");
+  QCOMPARE(busy.others, 2);
 }
 
 QTEST_MAIN(TestEventLoop)

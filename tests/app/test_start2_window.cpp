@@ -240,7 +240,7 @@ void TestStart2Window::entriesOutOfRangeAreRefused_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("message");
   const QString salinity = QStringLiteral("adjust salinity");
-  const QString fraction = QStringLiteral("adjust fraction");
+  const QString fraction = QStringLiteral("fraction 0 to 1");
   QTest::newRow("salinity 100") << "NaClnumber"
                                 << "100" << salinity;
   QTest::newRow("negative salinity") << "NaClnumber"
@@ -283,7 +283,7 @@ void TestStart2Window::entriesOutOfRangeAreRefused() {
 // ("1" on the way to "1.5"); what is stored stays in range all the same.
 void TestStart2Window::typedEntriesStayInRange() {
   Start2Window& fluid = Enter({{"NaClnumber", "150"}, {"CO2number", "1.5"}, {"CH4number", "-3"}});
-  QCOMPARE(fluid.Text("Sum"), QStringLiteral("adjust fraction"));
+  QCOMPARE(fluid.Text("Sum"), QStringLiteral("fraction 0 to 1"));
   QCOMPARE(Globals::massNaCl, 15.0);
   QCOMPARE(Globals::IntegerFraction[Globals::CO2], Globals::PrecisionFactor);
   QCOMPARE(Globals::IntegerFraction[Globals::CH4], 0);
@@ -297,9 +297,9 @@ void TestStart2Window::refusedEntryStopsContinueAndBulk() {
   TypeInto(fluid, "CH4number", "0");
   QCOMPARE(fluid.Text("Sum"), QStringLiteral("1"));
   Click(fluid, "continue2");
-  QCOMPARE(fluid.Text("Sum"), QStringLiteral("adjust fraction"));
+  QCOMPARE(fluid.Text("Sum"), QStringLiteral("fraction 0 to 1"));
   Click(fluid, "PushButton1");
-  QCOMPARE(fluid.Text("Sum"), QStringLiteral("adjust fraction"));
+  QCOMPARE(fluid.Text("Sum"), QStringLiteral("fraction 0 to 1"));
   QCOMPARE(Globals::fraction, Globals::Composition{});
   QVERIFY(!FindWindow(typeid(Start3Window)));
   QVERIFY(!FindWindow(typeid(BulkComp)));

@@ -5,10 +5,10 @@
 #include <functional>
 
 #include "app/start3_window.h"
+#include "app/window_test.h"
 #include "windows/pressure_window.h"
 #include "windows/temperature_window.h"
 #include "windows/volume_window.h"
-#include "app/window_test.h"
 
 using namespace app;
 using app::test::Click;
@@ -59,6 +59,7 @@ class TestStart3Window : public QObject {
 
   void offersTheProceduresAsOneChoice();
   void continueOpensTheChosenProceduresWindow();
+  void windowsOpenedOneAfterTheOtherStayOpen();
   void screenshot();
 };
 
@@ -123,6 +124,22 @@ void TestStart3Window::continueOpensTheChosenProceduresWindow() {
     QCOMPARE(procedure.window(), opened);
     QVERIFY(opened->isVisible());
   }
+}
+
+void TestStart3Window::windowsOpenedOneAfterTheOtherStayOpen() {
+  Start3Window& window = WindowInstance<Start3Window>();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QWidgetList alone = VisibleWindows();
+  Click(window, "PushButton1");  // nothing chosen: nothing opens
+  QCOMPARE(VisibleWindows(), alone);
+  Click(window, "Pressures");
+  Click(window, "PushButton1");
+  Click(window, "Temperatures");
+  Click(window, "PushButton1");
+  QVERIFY(WindowInstance<PressureWindow>().isVisible());
+  QVERIFY(WindowInstance<TemperatureWindow>().isVisible());
+  QVERIFY(window.isVisible());
+  QVERIFY(window.Value("Temperatures"));
 }
 
 void TestStart3Window::screenshot() {

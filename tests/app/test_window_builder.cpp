@@ -254,6 +254,14 @@ void TestWindowBuilder::oneLineTextWidensItsControl() {
   const QPoint centre = CentreOf(sample, "Wide");
   QVERIFY(std::abs(centre.x() - (470 + 25)) <= 1);
   QCOMPARE(PlaceOf(sample, "Wide").y(), 250);
+
+  // A text shown later is never cut either; a short one keeps the box.
+  sample.SetText("Result", "0.999999999999 and more digits than fit");
+  auto& result = sample.control<QLabel>("Result");
+  QVERIFY(result.width() >= result.sizeHint().width());
+  QCOMPARE(PlaceOf(sample, "Result"), QPoint(220, 337));
+  sample.SetText("Plain", "p");
+  QCOMPARE(sample.control("Plain").width(), 100);
 }
 
 QTEST_MAIN(TestWindowBuilder)
