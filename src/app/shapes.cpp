@@ -55,4 +55,13 @@ void PictureView::paintEvent(QPaintEvent*) {
   picture_->render(&painter, QRectF(rect()));
 }
 
+void ColumnLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+  QStyledItemDelegate::paint(painter, option, index);
+  painter->save();
+  painter->setPen(option.palette.color(QPalette::Mid));
+  painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+  painter->restore();
+}
+
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 #include "app/pictures.h"
@@ -53,6 +54,18 @@ class PictureView : public QWidget {
 
  private:
   PictureData picture_;
+};
+
+// Draws a list's cells with a line down the right of each, so that the
+// columns are ruled and the rows are not.
+class ColumnLineDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
 };
 
 }  // namespace app

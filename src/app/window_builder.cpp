@@ -85,7 +85,9 @@ QTableWidget* MakeListbox(const ControlRecord& record, QWidget& parent) {
   list->setHorizontalHeaderLabels(QStringList(columns.count, QString()));
   list->horizontalHeader()->setVisible(columns.heading);
   list->horizontalHeader()->setStretchLastSection(true);
-  list->setShowGrid(columns.verticalGridLines);
+  // Lines between the columns only; Qt's grid would rule the rows too.
+  list->setShowGrid(false);
+  if (columns.verticalGridLines) list->setItemDelegate(new ColumnLineDelegate(list));
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->setSelectionMode(QAbstractItemView::SingleSelection);

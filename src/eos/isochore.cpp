@@ -6,17 +6,34 @@
 
 namespace Globals {
 
+namespace {
+
+// Rows of the table from `before` + step up to Tmax, counted as the table
+// accumulates them, but no further than one beyond the longest table.
+int RowCount(double before, double step, double Tmax) {
+  int rows = 0;
+  for (double T = before + step; !(T > Tmax) && rows <= MaximumIsochoreRows; T = T + step)
+    ++rows;
+  return rows;
+}
+
+}  // namespace
+
 IsochoreEntryCheck CheckIsochoreEntries(double minimumCelsius, double maximumCelsius, double step) {
   const double Tmin = minimumCelsius + ZeroCelsius;
   const double Tmax = maximumCelsius + ZeroCelsius;
   IsochoreEntryCheck check;
   check.minimumFails = Tmin < 0;
   check.maximumFails = !(Tmin < Tmax);
-  // Temperatures stay within [0, Tmax], so a step that still moves Tmax
-  // moves every temperature of the table, and the loop ends.
-  const bool advances = Tmax + step > Tmax;
-  const bool fewEnoughRows = (Tmax - Tmin) / step < MaximumIsochoreRows;
-  check.stepFails = !(step > 0) || (!check.maximumFails && !(advances && fewEnoughRows));
+  check.stepFails = !(step > 0);
+  if (check.minimumFails || check.maximumFails || check.stepFails) return check;
+  // The rows are counted the way each table accumulates its temperatures,
+  // from the list's start and from the export's, which can differ in the
+  // last bit. A step too small to move the temperature never ends its
+  // count either.
+  check.stepFails =
+      RowCount(Tmin - step, step, Tmax) > MaximumIsochoreRows ||
+      RowCount((minimumCelsius - step) + ZeroCelsius, step, Tmax) > MaximumIsochoreRows;
   return check;
 }
 

@@ -112,8 +112,9 @@ void Isochore::Export_Action() {
   const double minimum = Val(Text("minimum"));
   const double maximum = Val(Text("maximum"));
   const double step = Val(Text("interval"));
-  if (!CheckEntries(minimum, maximum, step)) return;
+  // The line below the button only ever tells of this export.
   SetText("ExportResult", QString());
+  if (!CheckEntries(minimum, maximum, step)) return;
   // The file is named after the molar volume; only a finite number makes a
   // name, which then holds nothing but digits, sign, point and exponent.
   if (!std::isfinite(MolarVolume())) {

@@ -141,6 +141,8 @@ void TestIsochoreWindow::tabulatesFromTheMinimumInStepsUpToTheMaximum() {
   Isochore& window = OpenOnWater();
   Enter(window, qPrintable(minimum), qPrintable(maximum), qPrintable(step));
   Click(window, "calculate");
+  // A second calculation replaces the rows of the first.
+  Click(window, "calculate");
   QTableWidget& list = List(window);
   QCOMPARE(list.rowCount(), temperatures.size());
   for (int row = 0; row < list.rowCount(); ++row) {
@@ -204,6 +206,10 @@ void TestIsochoreWindow::exportWritesTheFileNamedAfterTheVolume() {
   const QString path = folder->filePath("18.01528.txt");
   QCOMPARE(FileBytes(path), ExpectedFile(18.01528, {273.15, 298.15, 323.15, 348.15, 373.15}));
   QCOMPARE(Shown(window, "ExportResult"), "written: " + QDir::toNativeSeparators(path));
+  // A refused export says nothing of the earlier one.
+  TypeInto(window, "interval", "0");
+  Click(window, "Export");
+  QCOMPARE(Shown(window, "ExportResult"), QString());
   // No calculation is needed first, and the list is left alone.
   QCOMPARE(List(window).rowCount(), 0);
 }

@@ -1,4 +1,5 @@
 #include <QTest>
+#include <array>
 
 #include "calculator_test.h"
 #include "eos/constants.h"
@@ -59,6 +60,9 @@ void TestTemperatureWindow::showsTheTemperatureThatGivesThePressure() {
   QVERIFY(std::abs(T - 573.15) < 1e-9);
   QCOMPARE(Shown(window, "Result"), Str(T));
   QCOMPARE(Globals::TempKelvin, T);
+  // Only the temperature is kept for other windows.
+  QCOMPARE(Globals::PresMPa, 0.0);
+  QCOMPARE(Globals::MolarVolumes, (std::array<double, 4>{}));
   // With "in ˚C" chosen, the next result comes in °C at once.
   Click(window, "Celsius");
   Click(window, "calculate");
@@ -107,7 +111,9 @@ void TestTemperatureWindow::unitSwitchShowsNothingBeforeACalculationOrAfterClear
   Click(window, "Celsius");
   QCOMPARE(Shown(window, "Result"), QString());
   Calculate(window, "30", PressureAt57315());
+  const double calculated = Globals::TempKelvin;
   Click(window, "Clear");
+  QCOMPARE(Globals::TempKelvin, calculated);
   for (const char* field : {"dataEntry", "dataEntry1", "Result"})
     QCOMPARE(Shown(window, field), QString());
   Click(window, "Kelvin");

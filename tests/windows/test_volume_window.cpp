@@ -45,6 +45,7 @@ class TestVolumeWindow : public QObject {
   void listsThreeRealRootsAsMiddleSmallestLargest();
   void showsComplexRootsWithTheirImaginaryParts();
   void choosingARootShowsItsVolumeAndDensity();
+  void negativeRootHasANegativeDensity();
   void zeroPressureGivesZeroRoots();
   void rootChoiceKeepsToThisWindowsLastCalculation();
   void rootChoiceShowsNothingBeforeACalculationOrAfterClear();
@@ -69,8 +70,14 @@ void TestVolumeWindow::listsThreeRealRootsAsMiddleSmallestLargest() {
     shown[k] = roots[0][k];
   }
   QVERIFY(shown[1] < shown[0] && shown[0] < shown[2]);
+
+  // A new calculation takes back the choice and the results of the last.
+  Click(window, "Choice2");
+  QVERIFY(!Shown(window, "Result").isEmpty());
+  Calculate(window, "2", "450");
   QVERIFY(!window.Value("Choice0") && !window.Value("Choice1") && !window.Value("Choice2"));
   QCOMPARE(Shown(window, "Result"), QString());
+  QCOMPARE(Shown(window, "DensityResult"), QString());
 }
 
 void TestVolumeWindow::showsComplexRootsWithTheirImaginaryParts() {
@@ -105,6 +112,23 @@ void TestVolumeWindow::choosingARootShowsItsVolumeAndDensity() {
     QCOMPARE(Shown(window, "Result"), Str(V));
     QCOMPARE(Shown(window, "DensityResult"), Str(Globals::Density(Globals::fraction, V)));
   }
+}
+
+void TestVolumeWindow::negativeRootHasANegativeDensity() {
+  VolumeWindow& window = OpenForBrineWithCarbonDioxide();
+  Calculate(window, "-10", "500");
+  const Globals::CubicRoots roots = Roots(500, -10);
+  int negative = -1;
+  for (int k = 0; k < 3; ++k) {
+    if (roots[1][k] == 0 && roots[0][k] < 0) negative = k;
+  }
+  QVERIFY(negative >= 0);
+  const char* radio[] = {"Choice0", "Choice1", "Choice2"};
+  Click(window, radio[negative]);
+  const double V = roots[0][negative];
+  QCOMPARE(Shown(window, "Result"), Str(V));
+  QCOMPARE(Shown(window, "DensityResult"), Str(Globals::Density(Globals::fraction, V)));
+  QVERIFY(Val(Shown(window, "DensityResult")) < 0);
 }
 
 void TestVolumeWindow::zeroPressureGivesZeroRoots() {
@@ -145,12 +169,17 @@ void TestVolumeWindow::rootChoiceShowsNothingBeforeACalculationOrAfterClear() {
   QCOMPARE(Shown(window, "DensityResult"), QString());
 
   Calculate(window, "1", "400");
+  Click(window, "Choice1");
+  const std::array<double, 4> shared = Globals::MolarVolumes;
   Click(window, "Clear");
+  QCOMPARE(Globals::MolarVolumes, shared);
+  QCOMPARE(Globals::TempKelvin, 400.0);
+  QCOMPARE(Globals::PresMPa, 1.0);
   for (const char* field : {"dataEntry", "dataEntry1", "TextChoice0", "TextChoice1", "TextChoice2",
                             "Result", "DensityResult"}) {
     QCOMPARE(Shown(window, field), QString());
   }
-  QVERIFY(!window.Value("Choice0"));
+  QVERIFY(!window.Value("Choice1"));
   Click(window, "Choice2");
   QCOMPARE(Shown(window, "Result"), QString());
 }
