@@ -1,6 +1,5 @@
 #include "app/fluid_composition.h"
 
-#include "eos/background_task.h"
 #include "eos/mixing.h"
 
 namespace app {
@@ -11,13 +10,11 @@ WholeFluid WholeFluidComposition(const Globals::IntegerComposition& entries, std
   WholeFluid whole{};
   for (Component i = 0; i < ComponentCount; ++i) {
     whole.fraction[i] = static_cast<double>(entries[i]) / static_cast<double>(precision);
-    RunBackgroundTask();
   }
   whole.molNaCl = MolNaClPerMole(whole.fraction[H2O], salinity, mm[NaCl], mm[H2O]);
   whole.fraction[NaCl] = whole.molNaCl / (1 + whole.molNaCl);
   for (Component i = 1; i < ComponentCount; ++i) {
     whole.fraction[i] = whole.fraction[i] / (1 + whole.molNaCl);
-    RunBackgroundTask();
   }
   return whole;
 }

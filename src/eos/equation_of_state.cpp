@@ -12,11 +12,24 @@
 namespace Globals {
 namespace {
 
+// P − Pressure(T) of the fluid at its molar volume: zero at the answer.
+struct PressureResidual {
+  const Composition& x;
+  double massNaCl, P, V;
+  double operator()(double T) const { return P - Pressure(x, massNaCl, T, V); }
+};
+
+// The temperature at which the fluid would have pressure P without
+// attraction; attraction only lowers the pressure, so every answer lies
+// above it.
+double UnattractedTemperature(double P, double V, double b) {
+  return (P * (V - b)) / R;
+}
+
 // The damped secant iteration on the residual P − Pressure(T), started at
 // the temperature the volume would have without attraction.
-double SecantTemperature(const Composition& x, double massNaCl, double P, double V, double b) {
-  auto residual = [&](double T) { return P - Pressure(x, massNaCl, T, V); };
-  const double T1 = (P * (V - b)) / R;
+double SecantTemperature(const PressureResidual& residual, double b) {
+  const double T1 = UnattractedTemperature(residual.P, residual.V, b);
   const double f1 = residual(T1);
   const double T2 = T1 + 10;
   const double f2 = residual(T2);
@@ -48,11 +61,10 @@ double SecantTemperature(const Composition& x, double massNaCl, double P, double
 
 // True when T is a positive temperature at which the fluid has pressure P
 // at V, to a residual well below what the equation can resolve.
-bool ReproducesPressure(const Composition& x, double massNaCl, double P, double V, double b,
-                        double T) {
+bool ReproducesPressure(const PressureResidual& residual, double b, double T) {
   if (!(T > 0) || !std::isfinite(T)) return false;
-  const double scale = std::fmax(P, R * T / (V - b));
-  return std::fabs(Pressure(x, massNaCl, T, V) - P) <= 1e-10 * scale;
+  const double scale = std::fmax(residual.P, R * T / (residual.V - b));
+  return std::fabs(residual(T)) <= 1e-10 * scale;
 }
 
 // Highest temperature the search considers, K: far beyond the model's
@@ -71,13 +83,10 @@ struct Bracket {
 // cross term explodes far above the model's range, pressure falls with
 // temperature. The fluid's own state is where pressure rises through P
 // with temperature; of such crossings the highest lies on the branch the
-// correlations describe. Attraction only lowers the pressure, so no
-// solution lies below T1, the temperature of the fluid without attraction.
-bool HighestRisingCrossing(const Composition& x, double massNaCl, double P, double V, double b,
-                           Bracket& found) {
-  auto residual = [&](double T) { return P - Pressure(x, massNaCl, T, V); };
+// correlations describe. The scan starts where every answer lies above.
+bool HighestRisingCrossing(const PressureResidual& residual, double b, Bracket& found) {
   bool any = false;
-  double lo = (P * (V - b)) / R;
+  double lo = UnattractedTemperature(residual.P, residual.V, b);
   double flo = residual(lo);
   while (lo < HighestTemperature) {
     RunBackgroundTask();
@@ -105,16 +114,15 @@ double Pressure(const Composition& x, double massNaCl, double T, double V) {
 double Temperature(const Composition& x, double massNaCl, double P, double V) {
   const double b = bMixture(x, massNaCl);
   if (!(b < V) || !(P > 0) || !std::isfinite(P) || !std::isfinite(V)) return 0.0;
-  const double secant = SecantTemperature(x, massNaCl, P, V, b);
+  const PressureResidual residual{x, massNaCl, P, V};
+  const double secant = SecantTemperature(residual, b);
   Bracket bracket;
-  if (!HighestRisingCrossing(x, massNaCl, P, V, b, bracket)) return 0.0;
-  if (secant >= bracket.lo && secant <= bracket.hi &&
-      ReproducesPressure(x, massNaCl, P, V, b, secant)) {
+  if (!HighestRisingCrossing(residual, b, bracket)) return 0.0;
+  if (secant >= bracket.lo && secant <= bracket.hi && ReproducesPressure(residual, b, secant)) {
     return secant;
   }
-  auto residual = [&](double T) { return P - Pressure(x, massNaCl, T, V); };
   const double root = BrentRoot(residual, bracket.lo, bracket.hi, bracket.flo, bracket.fhi, 1e-15);
-  return ReproducesPressure(x, massNaCl, P, V, b, root) ? root : 0.0;
+  return ReproducesPressure(residual, b, root) ? root : 0.0;
 }
 
 double Density(const Composition& x, double V) {
