@@ -95,7 +95,7 @@ void TestTemperatureWindow::noTemperatureGivesNoSolutionAndKeepsTheSharedTempera
   const struct {
     const char* volume;
     const char* pressure;
-  } impossible[] = {{"10", "50"}, {"30", "0"}, {"30", "-4"}, {"", ""}};
+  } impossible[] = {{"10", "50"}, {"30", "1e7"}, {"30", "1e300"}, {"", ""}};
   for (const auto& entries : impossible) {
     Calculate(window, entries.volume, entries.pressure);
     QCOMPARE(Shown(window, "Result"), QString("no solution"));
