@@ -78,6 +78,7 @@ Sample SampleAt(const PressureResidual& residual, double T) {
 std::optional<Sample> ExtremePastP(const PressureResidual& residual, Sample lo, Sample hi,
                                    bool dip) {
   for (int step = 0; step < MaxExtremeSteps && hi.T - lo.T > ExtremeTolerance * hi.T; ++step) {
+    RunBackgroundTask();
     const Sample mid = SampleAt(residual, (lo.T + hi.T) / 2);
     if (dip ? mid.f >= 0 : mid.f < 0) return mid;
     // The extreme lies where the slope changes sign.

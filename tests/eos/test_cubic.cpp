@@ -197,11 +197,11 @@ TEST(Volume, RealRootsGiveBackThePressure) {
       if (T < c.lowestT) continue;
       for (double P : pressures) {
         const CubicRoots roots = Volume(c.x, c.s, T, P);
-        const double b = bMixture(c.x, c.s);
+        const double coVolume = bMixture(c.x, c.s);
         for (int k = 0; k < 3; ++k) {
           const double V = roots[0][k];
-          if (roots[1][k] != 0 || !(V > b)) continue;
-          const double tolerance = 1e-12 * std::fmax(R * T / (V - b), P);
+          if (roots[1][k] != 0 || !(V > coVolume)) continue;
+          const double tolerance = 1e-12 * std::fmax(R * T / (V - coVolume), P);
           EXPECT_NEAR(Pressure(c.x, c.s, T, V), P, tolerance)
               << c.name << " T=" << T << " P=" << P << " V=" << V;
         }

@@ -39,18 +39,19 @@ TEST_P(PlainRedlichKwongGas, CriticalPointIsAnInflectionAtPc) {
 // H2 included: its critical temperature lies where the association term
 // overflows, which must not reach a fluid without H2O or CO2.
 INSTANTIATE_TEST_SUITE_P(Gases5To14, PlainRedlichKwongGas, ::testing::Range(5, 15),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return std::string(ComponentName(info.param));
+                         [](const ::testing::TestParamInfo<int>& gas) {
+                           return std::string(ComponentName(gas.param));
                          });
 
 TEST(Pressure, WorkedValueOfPureWater) {
   const double T = 673.15, V = 40;
   const double t = T - 273.15;
   const double E = std::exp(-0.00982646 * t);
-  const double a = (111.3057 + 50.70033 * E) * 101325;
-  const double b = 14.6;
+  const double attraction = (111.3057 + 50.70033 * E) * 101325;
+  const double coVolume = 14.6;
   EXPECT_NEAR(Pressure(Pure(H2O), 0, T, V),
-              8.314472 * T / (V - b) - a / (std::sqrt(T) * V * (V + b)), 1e-12);
+              8.314472 * T / (V - coVolume) - attraction / (std::sqrt(T) * V * (V + coVolume)),
+              1e-12);
 }
 
 TEST(Pressure, TendsToIdealGasAtLargeVolume) {
@@ -63,9 +64,9 @@ TEST(Pressure, IsZeroAtOrBelowTheCoVolumeAndLeavesAUntouched) {
   const Composition x = Pure(H2O);
   aMixture(Pure(CO2), 5, 500);
   const AttractionMatrix before = a;
-  const double b = bMixture(x, 0);
-  EXPECT_EQ(Pressure(x, 0, 900, b), 0.0);
-  EXPECT_EQ(Pressure(x, 0, 900, b / 2), 0.0);
+  const double coVolume = bMixture(x, 0);
+  EXPECT_EQ(Pressure(x, 0, 900, coVolume), 0.0);
+  EXPECT_EQ(Pressure(x, 0, 900, coVolume / 2), 0.0);
   EXPECT_EQ(a, before);
 }
 
@@ -129,9 +130,9 @@ TEST(Temperature, DenseWaterCarbonDioxideIsNotASpuriousRoot) {
 
 TEST(Temperature, ReturnsZeroWhereNoTemperatureGivesThePressure) {
   const Composition x = Pure(H2O);
-  const double b = bMixture(x, 0);
-  EXPECT_EQ(Temperature(x, 0, 50, b), 0.0);
-  EXPECT_EQ(Temperature(x, 0, 50, b / 2), 0.0);
+  const double coVolume = bMixture(x, 0);
+  EXPECT_EQ(Temperature(x, 0, 50, coVolume), 0.0);
+  EXPECT_EQ(Temperature(x, 0, 50, coVolume / 2), 0.0);
   EXPECT_EQ(Temperature(x, 0, NAN, 40), 0.0);
   EXPECT_EQ(Temperature(x, 0, INFINITY, 40), 0.0);
   EXPECT_EQ(Temperature(x, 0, 50, INFINITY), 0.0);
@@ -184,10 +185,10 @@ TEST(Temperature, EveryStateOfThePressureComesBack) {
                                  473.15, 673.15, 1073.15, 1500, 2500, 5000,   5e4};
   const double volumeFactors[] = {1 + 1e-6, 1.01, 1.5, 2, 3, 10, 100, 1e4, 1e7};
   for (const Case& c : cases) {
-    const double b = bMixture(c.x, c.salinity);
+    const double coVolume = bMixture(c.x, c.salinity);
     for (const double T : temperatures) {
       for (const double factor : volumeFactors) {
-        const double V = b * factor;
+        const double V = coVolume * factor;
         const double P = Pressure(c.x, c.salinity, T, V);
         if (!std::isfinite(P)) continue;
         const double found = Temperature(c.x, c.salinity, P, V);
