@@ -93,6 +93,23 @@ double OuterRealRoot(const MonicCubic& cubic) {
   return Polish(cubic, z);
 }
 
+// The cubic in w = z/s, with s the power of two nearest the size of its
+// largest root: there w³ stays far from overflow however thin the gas, and
+// a coefficient that underflows is too small to move the outer root.
+struct ScaledCubic {
+  MonicCubic cubic;
+  double scale;
+};
+ScaledCubic Scaled(const MonicCubic& cubic) {
+  const double size = std::fmax(std::fabs(cubic.c2), std::fmax(std::sqrt(std::fabs(cubic.c1)),
+                                                               std::cbrt(std::fabs(cubic.c0))));
+  if (!(size > 0) || !std::isfinite(size)) return {cubic, 1};
+  const int exponent = std::ilogb(size);
+  return {{std::ldexp(cubic.c2, -exponent), std::ldexp(cubic.c1, -2 * exponent),
+           std::ldexp(cubic.c0, -3 * exponent)},
+          std::ldexp(1.0, exponent)};
+}
+
 // z² + e1·z + e0, the cubic with one real root divided out.
 struct Quadratic {
   double e1, e0;
@@ -118,7 +135,8 @@ void SetRoot(CubicRoots& roots, int slot, double re, double im) {
 
 CubicRoots CubicEquation(double c2, double c1, double c0) {
   const MonicCubic cubic{c2, c1, c0};
-  const double outer = OuterRealRoot(cubic);
+  const ScaledCubic scaled = Scaled(cubic);
+  const double outer = OuterRealRoot(scaled.cubic) * scaled.scale;
   const Quadratic rest = Deflate(cubic, outer);
   const double discriminant = rest.e1 * rest.e1 - 4 * rest.e0;
   CubicRoots roots{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 // Roots of z³ + c2·z² + c1·z + c0 for double coefficients, found in 113-bit
@@ -21,19 +22,28 @@ inline Quad QuadAbs(Quad v) {
   return v < 0 ? -v : v;
 }
 
+// Square root by Newton steps from the double one, with v first brought
+// into the double range by an even power of two.
 inline Quad QuadSqrt(Quad v) {
   if (v <= 0) return 0;
+  const Quad down = std::ldexp(1.0, -996), up = std::ldexp(1.0, 996);
+  const Quad halfDown = std::ldexp(1.0, -498), halfUp = std::ldexp(1.0, 498);
+  Quad back = 1;
+  for (; v > Quad(1e300); back *= halfUp)
+    v *= down;
+  for (; v < Quad(1e-300); back *= halfDown)
+    v *= up;
   Quad s = std::sqrt(static_cast<double>(v));
   for (int i = 0; i < 4; ++i)
     s = (s + v / s) / 2;
-  return s;
+  return s * back;
 }
 
 // The root in [lo, hi], where the cubic changes sign and is monotonic.
 inline Quad QuadRootIn(const QuadCubic& cubic, Quad lo, Quad hi) {
   const bool rising = cubic.Value(hi) > 0;
   Quad z = (lo + hi) / 2;
-  for (int step = 0; step < 400; ++step) {
+  for (int step = 0; step < 5000; ++step) {
     const Quad value = cubic.Value(z);
     if (value == 0) return z;
     if ((value > 0) == rising) {

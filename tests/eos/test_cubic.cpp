@@ -302,6 +302,23 @@ TEST(Volume, RootsMatchHigherPrecisionOverTheWholeRange) {
   EXPECT_EQ(failures, 0) << "of " << compared << " cubics";
 }
 
+// Pressures a user can type far outside the model: the gas root of 1e-300
+// MPa is near 1e303 cm³/mol and must not overflow on the way, and negative
+// pressures give a cubic of another shape.
+TEST(Volume, ExtremeAndNegativePressuresMatchHigherPrecision) {
+  const Composition fluids[] = {Pure(H2O), Fluid({{H2O, 0.8}, {CO2, 0.2}}), Pure(CH4)};
+  const double pressures[] = {1e-300, 1e-200, 1e-100, 1e-30, -1e-6, -1,
+                              -100,   -1e4,   1e6,    1e100, 1e300};
+  for (const Composition& x : fluids) {
+    for (const double T : {300.0, 600.0, 1200.0}) {
+      for (const double P : pressures) {
+        const VolumeCubic cubic = CoefficientsOf(x, 0, T, P);
+        EXPECT_EQ(DifferencesFromQuad(cubic.c2, cubic.c1, cubic.c0), "") << "T=" << T << " P=" << P;
+      }
+    }
+  }
+}
+
 TEST(Volume, GasRootOfAThinGasIsIdeal) {
   const double T = 1000, P = 1e-6;
   CubicRoots roots = Volume(Pure(Ar), 0, T, P);
