@@ -9,9 +9,9 @@
 namespace Globals {
 namespace {
 
-// Newton steps allowed to reach the first real root from outside; each step
-// at least halves the distance to a simple root once it is near, so this
-// cap is only reached for input that is not finite.
+// Newton steps allowed to reach the first real root from outside: a few
+// tens at most, as each step at least halves the distance even where two
+// roots nearly coincide; the cap stops only input that is not finite.
 constexpr int MaxNewtonSteps = 200;
 // Newton steps allowed to polish a root that is already close.
 constexpr int MaxPolishSteps = 16;
