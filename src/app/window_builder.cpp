@@ -332,13 +332,19 @@ bool Window::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
-// Return and Enter press the window's default button, wherever the focus
-// is; an entry field passes these keys on to its window.
+// Return and Enter press the push button that has the focus, as Space
+// does; with the focus anywhere else (an entry field, a radio button, a
+// list, which pass these keys on to their window) they press the window's
+// default button.
 void Window::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && defaultButton_ && defaultButton_->isVisible() && defaultButton_->isEnabled()) {
-    defaultButton_->click();
-    return;
+  if (enter) {
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    QAbstractButton* pressed = focused ? focused : defaultButton_;
+    if (pressed && pressed->isVisible() && pressed->isEnabled()) {
+      pressed->click();
+      return;
+    }
   }
   QMainWindow::keyPressEvent(event);
 }
