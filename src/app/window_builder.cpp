@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 
 #include "app/event_loop.h"
@@ -78,10 +79,24 @@ QList<int> ColumnPercents(const ListColumns& columns) {
   return percents;
 }
 
+// The height the style gives a row of one line of text in that font, as in
+// any list of the desktop; Qt's table rows are much taller by default.
+int RowHeight(const QTableWidget& list, const QFont& font) {
+  QStyleOptionViewItem option;
+  option.initFrom(&list);
+  option.font = font;
+  option.fontMetrics = QFontMetrics(font);
+  option.features = QStyleOptionViewItem::HasDisplay;
+  option.text = QStringLiteral("0");
+  return list.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &list).height();
+}
+
 QTableWidget* MakeListbox(const ControlRecord& record, QWidget& parent) {
   const ListColumns& columns = record.settings.list;
   auto* list = new QTableWidget(0, columns.count, &parent);
   list->verticalHeader()->hide();
+  list->verticalHeader()->setMinimumSectionSize(1);
+  list->verticalHeader()->setDefaultSectionSize(RowHeight(*list, FontOf(record.settings, *list)));
   list->setHorizontalHeaderLabels(QStringList(columns.count, QString()));
   list->horizontalHeader()->setVisible(columns.heading);
   list->horizontalHeader()->setStretchLastSection(true);
@@ -94,7 +109,11 @@ QTableWidget* MakeListbox(const ControlRecord& record, QWidget& parent) {
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setVerticalScrollBarPolicy(columns.verticalScrollBar ? Qt::ScrollBarAsNeeded
                                                              : Qt::ScrollBarAlwaysOff);
-  const int inner = record.width - 2 * list->frameWidth();
+  // The columns share the width that is left when the scroll bar shows, so
+  // that a long table does not cut the last heading short.
+  const int scrollBar =
+      columns.verticalScrollBar ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+  const int inner = record.width - 2 * list->frameWidth() - scrollBar;
   const QList<int> percents = ColumnPercents(columns);
   for (int column = 0; column < columns.count; ++column) {
     list->setColumnWidth(column, inner * percents[column] / 100);

@@ -1,5 +1,8 @@
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,6 +99,7 @@ class TestIsochoreWindow : public QObject {
   void exportWritesTheFileNamedAfterTheVolume();
   void secondExportReplacesTheFirstCompletely();
   void failedExportSaysWhyAndLeavesNoFile();
+  void longTableShowsItsRowsAndWholeHeadings();
   void screenshot();
 
  private:
@@ -235,9 +239,34 @@ void TestIsochoreWindow::failedExportSaysWhyAndLeavesNoFile() {
   QVERIFY(QFileInfo("18.01528.txt").isDir());
 }
 
+// The table is what the window exists for: rows as high as their text
+// needs, and both headings whole once the scroll bar shows.
+void TestIsochoreWindow::longTableShowsItsRowsAndWholeHeadings() {
+  Isochore& window = OpenOnWater();
+  Enter(window, "0", "1000", "10");
+  Click(window, "calculate");
+  QTableWidget& list = List(window);
+  QCOMPARE(list.rowCount(), 101);
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTRY_VERIFY(list.verticalScrollBar()->isVisible());
+  const int rowHeight = list.rowHeight(0);
+  QVERIFY(rowHeight >= list.fontMetrics().height());
+  QVERIFY2(list.viewport()->height() / rowHeight >= 10, qPrintable(QString::number(rowHeight)));
+  // A heading is whole when its text and the style's margins on both sides
+  // fit its section.
+  const QHeaderView& heading = *list.horizontalHeader();
+  const int margins = 2 * heading.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &heading);
+  for (int column = 0; column < 2; ++column) {
+    const QString text = list.horizontalHeaderItem(column)->text();
+    QVERIFY2(heading.fontMetrics().horizontalAdvance(text) + margins <= heading.sectionSize(column),
+             qPrintable(text));
+  }
+  QCOMPARE(heading.sectionSize(0) + heading.sectionSize(1), list.viewport()->width());
+}
+
 void TestIsochoreWindow::screenshot() {
   Isochore& window = OpenOnWater();
-  Enter(window, "0", "100", "25");
+  Enter(window, "0", "1000", "10");
   Click(window, "calculate");
   Click(window, "Export");
   SaveScreenshot(window, "Isochore");
