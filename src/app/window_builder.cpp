@@ -179,6 +179,68 @@ Align AnchorOf(const QLabel& label) {
   return Align::Left;
 }
 
+// A label remembers the box and font its table gave it, so that a short
+// text shown after a long one gets them back.
+const char* const TableBox = "tableBox";
+const char* const TableFont = "tableFont";
+
+// Pixels kept free between a widened text and the control beside it.
+constexpr int Gap = 4;
+// The smallest size a text is drawn in to keep it within its room.
+constexpr int SmallestPixels = 7;
+
+// How far a label in `box` may widen: to the nearest control beside it in
+// its row, to the frame drawn around it, or to the edge of what holds it;
+// never less than the box itself.
+QRect RoomOf(const QLabel& label, const QRect& box) {
+  const QWidget& parent = *label.parentWidget();
+  int left = Gap;
+  int right = parent.width() - Gap;  // exclusive
+  for (const QWidget* other : parent.findChildren<const QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (other == &label || other->isHidden()) continue;
+    const QRect place = other->geometry();
+    if (place.top() > box.bottom() || place.bottom() < box.top()) continue;
+    if (place.contains(box)) {
+      left = std::max(left, place.left() + Gap);
+      right = std::min(right, place.right() + 1 - Gap);
+    } else if (place.left() > box.right()) {
+      right = std::min(right, place.left() - Gap);
+    } else if (place.right() < box.left()) {
+      left = std::max(left, place.right() + 1 + Gap);
+    }
+  }
+  left = std::min(left, box.left());
+  right = std::max(right, box.right() + 1);
+  return QRect(left, box.top(), right - left, box.height());
+}
+
+// A one-line text a handler shows never runs into the control beside it:
+// its label widens within its room, and a text still too wide is drawn
+// smaller, on the baseline of the table's font. A text too long for any
+// legible size widens the label regardless, since a cut number misleads.
+void FitText(QLabel& label) {
+  const QRect box = label.property(TableBox).toRect();
+  const QFont font = label.property(TableFont).value<QFont>();
+  label.setFont(font);
+  label.setContentsMargins(0, 0, 0, 0);
+  const QRect wide = WidenedToText(label, AnchorOf(label), box);
+  const QRect room = RoomOf(label, box);
+  if (room.contains(wide)) return label.setGeometry(wide);
+  const QRect fitted = wide.intersected(room);
+  QFont smaller = font;
+  for (int pixels = QFontInfo(font).pixelSize() - 1; pixels >= SmallestPixels; --pixels) {
+    smaller.setPixelSize(pixels);
+    label.setFont(smaller);
+    if (WidthOfText(label) <= fitted.width()) {
+      const int drop = QFontMetrics(font).ascent() - QFontMetrics(smaller).ascent();
+      label.setContentsMargins(0, drop, 0, 0);
+      return label.setGeometry(fitted);
+    }
+  }
+  label.setFont(font);
+  label.setGeometry(wide);
+}
+
 }  // namespace
 
 // Windows have a close box but no minimise or maximise box.
@@ -213,6 +275,10 @@ QWidget& Window::AddControl(const ControlRecord& record) {
   const QPoint origin = parent.mapTo(content_, QPoint(0, 0));
   const QRect box(record.left - origin.x(), record.top - origin.y(),
                   std::max(record.width, minimum), std::max(record.height, minimum));
+  if (qobject_cast<QLabel*>(&widget)) {
+    widget.setProperty(TableBox, box);
+    widget.setProperty(TableFont, widget.font());
+  }
   widget.setGeometry(WidenedToText(widget, AnchorOf(record), box));
   widget.setVisible(settings.visible);
   if (IsContainer(record.kind)) containers_.push_back(&widget);
@@ -323,8 +389,7 @@ void Window::SetText(const char* name, const QString& text) {
   QWidget& widget = control(name);
   if (auto* label = qobject_cast<QLabel*>(&widget)) {
     label->setText(text);
-    label->setGeometry(WidenedToText(*label, AnchorOf(*label), label->geometry()));
-    return;
+    return FitText(*label);
   }
   if (auto* field = qobject_cast<QLineEdit*>(&widget)) return field->setText(text);
   if (auto* button = qobject_cast<QAbstractButton*>(&widget)) return button->setText(text);

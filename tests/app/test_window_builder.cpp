@@ -135,6 +135,7 @@ class TestWindowBuilder : public QObject {
   void listboxHasItsColumns();
   void scrollBarReportsEveryValue();
   void oneLineTextWidensItsControl();
+  void shownTextKeepsClearOfItsNeighbour();
 };
 
 void TestWindowBuilder::placesControlsFromTheContentArea() {
@@ -300,6 +301,25 @@ void TestWindowBuilder::oneLineTextWidensItsControl() {
   QCOMPARE(PlaceOf(sample, "Result"), QPoint(220, 337));
   sample.SetText("Plain", "p");
   QCOMPARE(sample.control("Plain").width(), 100);
+}
+
+// A number too wide for its field widens it up to the unit beside it and
+// is drawn smaller, on the same baseline; a short one gets the field back.
+void TestWindowBuilder::shownTextKeepsClearOfItsNeighbour() {
+  Sample& sample = WindowInstance<Sample>();
+  auto& result = sample.control<QLabel>("Result");
+  const QRect unit = sample.control("StaticText7").geometry();
+  const int baseline = result.fontMetrics().ascent();
+  sample.SetText("Result", "-8.888888e-308");
+  QVERIFY(result.sizeHint().width() <= result.width());
+  QVERIFY(!result.geometry().intersects(unit));
+  QVERIFY(result.font().pixelSize() < 16);
+  QCOMPARE(result.contentsMargins().top() + result.fontMetrics().ascent(), baseline);
+
+  sample.SetText("Result", "1");
+  QCOMPARE(result.geometry(), QRect(200, 7, 120, 25));
+  QCOMPARE(result.font().pixelSize(), 16);
+  QCOMPARE(result.contentsMargins().top(), 0);
 }
 
 QTEST_MAIN(TestWindowBuilder)

@@ -100,6 +100,7 @@ class TestIsochoreWindow : public QObject {
   void secondExportReplacesTheFirstCompletely();
   void failedExportSaysWhyAndLeavesNoFile();
   void longTableShowsItsRowsAndWholeHeadings();
+  void longestNumbersKeepClearOfTheirUnits();
   void screenshot();
 
  private:
@@ -264,8 +265,29 @@ void TestIsochoreWindow::longTableShowsItsRowsAndWholeHeadings() {
   QCOMPARE(heading.sectionSize(0) + heading.sectionSize(1), list.viewport()->width());
 }
 
+// 1.2345678e7 cm³/mol reads "1.234568e+07" with a density of
+// "1.459238e-06"; a negative volume below b gives the longest forms.
+void TestIsochoreWindow::longestNumbersKeepClearOfTheirUnits() {
+  const std::initializer_list<FieldRoom> rooms{{"ResultV", "StaticText7"},
+                                               {"ResultV1", "StaticText9"}};
+  for (const char* volume : {"12345678", "-8.8888888e-300", "1e5"}) {
+    StartFresh();
+    Isochore& window = OpenOnWater(volume);
+    for (const FieldRoom& room : rooms)
+      ExpectRoomKept(window, room);
+  }
+  ExpectTextsFit(WindowInstance<Isochore>(), rooms, LongestResultTexts());
+  // A table cell shows the longest text whole.
+  QTableWidget& list = List(WindowInstance<Isochore>());
+  const int margins = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+  for (const QString& text : LongestResultTexts()) {
+    QVERIFY2(list.fontMetrics().horizontalAdvance(text) + margins <= list.columnWidth(1),
+             qPrintable(text));
+  }
+}
+
 void TestIsochoreWindow::screenshot() {
-  Isochore& window = OpenOnWater();
+  Isochore& window = OpenOnWater("12345678");
   Enter(window, "0", "1000", "10");
   Click(window, "calculate");
   Click(window, "Export");
