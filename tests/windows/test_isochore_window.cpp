@@ -99,6 +99,7 @@ class TestIsochoreWindow : public QObject {
   void exportWritesTheFileNamedAfterTheVolume();
   void secondExportReplacesTheFirstCompletely();
   void failedExportSaysWhyAndLeavesNoFile();
+  void returnOnTheFocusedExportExports();
   void longTableShowsItsRowsAndWholeHeadings();
   void longestNumbersKeepClearOfTheirUnits();
   void screenshot();
@@ -238,6 +239,23 @@ void TestIsochoreWindow::failedExportSaysWhyAndLeavesNoFile() {
   Click(window, "Export");
   QVERIFY(Shown(window, "ExportResult").startsWith("export failed: "));
   QVERIFY(QFileInfo("18.01528.txt").isDir());
+}
+
+// Return presses the focused "export", not the default "calculate"; from
+// an entry field it calculates.
+void TestIsochoreWindow::returnOnTheFocusedExportExports() {
+  Isochore& window = OpenOnWater();
+  Enter(window, "0", "100", "25");
+  QTest::keyClick(&window.control("interval"), Qt::Key_Return);
+  QCOMPARE(List(window).rowCount(), 5);
+  QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+  DeleteAllRows(List(window));
+  QWidget& exportButton = window.control("Export");
+  exportButton.setFocus(Qt::TabFocusReason);
+  QTRY_VERIFY(exportButton.hasFocus());
+  QTest::keyClick(&exportButton, Qt::Key_Return);
+  QCOMPARE(QDir().entryList(QDir::Files), QStringList{"18.01528.txt"});
+  QCOMPARE(List(window).rowCount(), 0);
 }
 
 // The table is what the window exists for: rows as high as their text
