@@ -117,9 +117,10 @@ void TestPressureWindow::longestNumbersKeepClearOfTheirUnit() {
   ExpectTextsFit(window, {{"Result", "StaticText4"}}, LongestResultTexts());
 }
 
+// A pressure of the longest form a result can have.
 void TestPressureWindow::screenshot() {
   PressureWindow& window = OpenForWaterWithMethane();
-  Calculate(window, "30", "673.15");
+  Calculate(window, "20", "1e-300");
   SaveScreenshot(window, "PressureWindow");
 }
 
