@@ -43,6 +43,7 @@ class TestTemperatureWindow : public QObject {
   void unitSwitchReshowsThisWindowsTemperature();
   void noTemperatureGivesNoSolutionAndKeepsTheSharedTemperature();
   void unitSwitchShowsNothingBeforeACalculationOrAfterClear();
+  void longestNumbersKeepClearOfTheirUnit();
   void screenshot();
 };
 
@@ -119,6 +120,11 @@ void TestTemperatureWindow::unitSwitchShowsNothingBeforeACalculationOrAfterClear
   Click(window, "Kelvin");
   QCOMPARE(Shown(window, "Result"), QString());
   QCOMPARE(Shown(window, "StaticText4"), QString("Kelvin"));
+}
+
+void TestTemperatureWindow::longestNumbersKeepClearOfTheirUnit() {
+  TemperatureWindow& window = OpenForWaterWithCarbonDioxide();
+  ExpectTextsFit(window, {{"Result", "StaticText4"}}, LongestResultTexts());
 }
 
 void TestTemperatureWindow::screenshot() {
