@@ -1,0 +1,24 @@
+#pragma once
+
+#include "stability/amount_derivatives.h"
+
+// Second and third derivatives of the Helmholtz energy of the equation of
+// state at temperature T (K) and molar volume V (cm³/mol), for 1 mol with
+// the amounts at x,
+//   A = R·T·Σ n_i·ln n_i − n·R·T·ln(V − B) − (Aa/(B·√T))·ln(1 + B/V) + …,
+// by V at fixed amounts and by the amounts n_p, n_q, n_u of present
+// components (positions in d) at fixed V. Meaningful for T > 0 and V > b;
+// elsewhere they follow plain double arithmetic.
+namespace Globals {
+
+double HelmholtzVV(const AmountDerivatives& d, double T, double V);
+double HelmholtzVi(const AmountDerivatives& d, int p, double T, double V);
+double HelmholtzIJ(const AmountDerivatives& d, int p, int q, double T, double V);
+
+double HelmholtzVVV(const AmountDerivatives& d, double T, double V);
+double HelmholtzVVi(const AmountDerivatives& d, int p, double T, double V);
+double HelmholtzVij(const AmountDerivatives& d, int p, int q, double T, double V);
+// Needs the third amount derivatives in d.
+double HelmholtzIJK(const AmountDerivatives& d, int p, int q, int u, double T, double V);
+
+}  // namespace Globals

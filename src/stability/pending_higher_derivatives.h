@@ -1,0 +1,16 @@
+#pragma once
+
+#include "eos/types.h"
+
+// TEMPORARY stand-in until the higher composition derivatives land in
+// thermo: exact for fluids without NaCl only (constant a_ij, linear n·b).
+// Delete this file and its .cpp when merging them.
+namespace Globals {
+
+double dAdn2(Component i, Component j, const Composition& x, double massNaCl, double T);
+double dBdn2(Component i, Component j, const Composition& x);
+double dAdn3(Component i, Component j, Component k, const Composition& x, double massNaCl,
+             double T);
+double dBdn3(Component i, Component j, Component k, const Composition& x);
+
+}  // namespace Globals
