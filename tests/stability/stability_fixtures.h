@@ -9,6 +9,7 @@
 #include "eos/fluids.h"
 #include "eos/mixing.h"
 #include "eos/types.h"
+#include "stability/spinodal_matrix.h"
 #include "stability/stability_matrix.h"
 #include "thermo/states.h"
 
@@ -40,6 +41,26 @@ inline double Helmholtz(const states::State& f, double T, double totalVolume,
   }
   return ideal - total * Globals::R * T * std::log(totalVolume - nb) -
          n2a / (nb * std::sqrt(T)) * std::log(1 + nb / totalVolume);
+}
+
+// The spinodal matrix at total volume V_t and amounts n of any total N:
+// its elements are second derivatives of a Helmholtz energy that is
+// homogeneous of degree one in (V_t, n), so Q(V_t, n) = Q(V_t/N, n/N)/N.
+inline Globals::StabilityMatrix SpinodalMatrixAtAmounts(const states::State& f, double totalVolume,
+                                                        const Globals::Composition& n) {
+  double total = 0.0;
+  for (double ni : n)
+    total += ni;
+  Globals::Composition x = n;
+  for (double& xi : x)
+    xi /= total;
+  Globals::StabilityMatrix Q =
+      Globals::SpinodalMatrix(x, states::SalinityNear(f, n), f.T, totalVolume / total);
+  for (int p = 0; p < Q.Rows(); ++p) {
+    for (int q = 0; q < Q.Columns(); ++q)
+      Q(p, q) /= total;
+  }
+  return Q;
 }
 
 // Largest magnitude among the elements of M.

@@ -1,0 +1,51 @@
+#include "stability/analysis_table.h"
+
+#include <cmath>
+#include <limits>
+
+#include "eos/background_task.h"
+#include "eos/equation_of_state.h"
+#include "eos/mixing.h"
+#include "stability/critical_function.h"
+#include "stability/spinodal_temperature.h"
+
+namespace Globals {
+namespace {
+
+constexpr double FirstVolumeAboveCoVolume = 4.0;  // cm³/mol
+constexpr int VolumeStep = 2;                     // cm³/mol
+
+AnalysisRow RowAt(const Composition& x, double massNaCl, int volume) {
+  AnalysisRow row;
+  row.volume = volume;
+  row.temperature = SpinodalTemperature(x, massNaCl, volume);
+  row.hasSpinodal = row.temperature > 0.0;
+  if (row.hasSpinodal) {
+    row.pressure = Pressure(x, massNaCl, row.temperature, volume);
+    row.criticalFunction = CriticalFunction(x, massNaCl, row.temperature, volume);
+  }
+  return row;
+}
+
+}  // namespace
+
+std::vector<AnalysisRow> AnalysisTable(const Composition& x, double massNaCl,
+                                       const std::function<void(const AnalysisRow&)>& onRow) {
+  const double start = bMixture(x, massNaCl) + FirstVolumeAboveCoVolume;
+  // A co-volume that is not a number or too large for the whole-number
+  // volumes has no table.
+  constexpr double largestStart =
+      std::numeric_limits<int>::max() - static_cast<double>(VolumeStep * AnalysisRowCount);
+  std::vector<AnalysisRow> rows;
+  if (!(start >= 0 && start <= largestStart)) return rows;
+  int volume = static_cast<int>(start);
+  for (int n = 0; n < AnalysisRowCount; ++n) {
+    volume += VolumeStep;
+    rows.push_back(RowAt(x, massNaCl, volume));
+    if (onRow) onRow(rows.back());
+    RunBackgroundTask();
+  }
+  return rows;
+}
+
+}  // namespace Globals
