@@ -1,0 +1,70 @@
+#include "stability/analysis_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "eos/background_task.h"
+#include "eos/components.h"
+#include "eos/constants.h"
+#include "eos/fluids.h"
+#include "eos/mixing.h"
+#include "eos/module_state.h"
+#include "stability/critical_point_search.h"
+#include "stability/pseudo_critical.h"
+
+namespace {
+
+using namespace Globals;
+
+int backgroundCalls = 0;
+
+// Rows at w + 2, …, w + 500 with w = ⌊b + 4⌋, handed out as they are done.
+TEST(AnalysisTable, VolumesStepByTwoFromAboveTheCoVolume) {
+  MolecularMasses();
+  const Composition x = Pure(Ar);
+  const int w = static_cast<int>(bMixture(x, 0) + 4.0);
+  std::vector<int> handedOut;
+  backgroundCalls = 0;
+  SetBackgroundTask([] { ++backgroundCalls; });
+  const std::vector<AnalysisRow> rows =
+      AnalysisTable(x, 0, [&](const AnalysisRow& row) { handedOut.push_back(row.volume); });
+  SetBackgroundTask(nullptr);
+  ASSERT_EQ(rows.size(), 250u);
+  ASSERT_EQ(handedOut.size(), 250u);
+  for (int n = 0; n < 250; ++n) {
+    EXPECT_EQ(rows[n].volume, w + 2 * (n + 1));
+    EXPECT_EQ(handedOut[n], rows[n].volume);
+  }
+  EXPECT_GE(backgroundCalls, 250);
+}
+
+// The critical function changes sign between the two rows that enclose
+// the critical volume: for pure argon (D = A_VVV on the spinodal) at
+// R·Tcrit/(3·Pcrit), for O2–Ar where the search finds it.
+TEST(AnalysisTable, CriticalFunctionChangesSignAtTheCriticalVolume) {
+  MolecularMasses();
+  CriticalValues();
+  const Composition o2Ar = Fluid({{O2, 0.5}, {Ar, 0.5}});
+  const PseudoCriticalEstimate e = PseudoCritical(o2Ar, 0);
+  const double mixtureVolume =
+      CriticalPointSearch(o2Ar, 0, e.firstGuess, e.secondGuess, e.volume).volume;
+  for (const auto& [x, Vc] :
+       {std::pair{Pure(Ar), R * Tcrit[Ar] / (3 * Pcrit[Ar])}, std::pair{o2Ar, mixtureVolume}}) {
+    const std::vector<AnalysisRow> rows = AnalysisTable(x, 0);
+    int crossings = 0;
+    for (std::size_t n = 1; n < rows.size(); ++n) {
+      const AnalysisRow &below = rows[n - 1], &above = rows[n];
+      ASSERT_TRUE(below.hasSpinodal && above.hasSpinodal) << below.volume;
+      if (below.criticalFunction * above.criticalFunction < 0) {
+        ++crossings;
+        EXPECT_LT(below.volume, Vc);
+        EXPECT_GT(above.volume, Vc);
+      }
+    }
+    EXPECT_EQ(crossings, 1);
+  }
+}
+
+}  // namespace
