@@ -11,16 +11,17 @@ ThirdDerivatives ThirdDerivativesOf(const AmountDerivatives& d, double T, double
   const int m = d.Count();
   ThirdDerivatives t;
   t.count = m;
-  t.VVV = HelmholtzVVV(d, T, V);
+  const HelmholtzPoint at = HelmholtzPointOf(d, T, V);
+  t.VVV = HelmholtzVVV(d, at);
   for (int p = 0; p < m; ++p)
-    t.VVi.push_back(HelmholtzVVi(d, p, T, V));
+    t.VVi.push_back(HelmholtzVVi(d, at, p));
   // Every ordered pair and triple in its own pass, none copied from a
   // permutation.
   for (int p = 0; p < m; ++p) {
     for (int q = 0; q < m; ++q) {
-      t.Vij.push_back(HelmholtzVij(d, p, q, T, V));
+      t.Vij.push_back(HelmholtzVij(d, at, p, q));
       for (int u = 0; u < m; ++u)
-        t.ijk.push_back(HelmholtzIJK(d, p, q, u, T, V));
+        t.ijk.push_back(HelmholtzIJK(d, at, p, q, u));
     }
   }
   return t;

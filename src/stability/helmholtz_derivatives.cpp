@@ -8,25 +8,28 @@
 // comes out the same in every stability function that builds it.
 namespace Globals {
 
-double HelmholtzVV(const AmountDerivatives& d, double T, double V) {
-  const double aa = d.attraction, bb = d.coVolume, r = std::sqrt(T);
+HelmholtzPoint HelmholtzPointOf(const AmountDerivatives& d, double T, double V) {
+  return {T, V, std::sqrt(T), std::log((V + d.coVolume) / V)};
+}
+
+double HelmholtzVV(const AmountDerivatives& d, const HelmholtzPoint& at) {
+  const double aa = d.attraction, bb = d.coVolume, r = at.r, T = at.T, V = at.V;
   return R * T / ((V - bb) * (V - bb)) - aa * (2 * V + bb) / (r * V * V * (V + bb) * (V + bb));
 }
 
-double HelmholtzVi(const AmountDerivatives& d, int p, double T, double V) {
-  const double aa = d.attraction, bb = d.coVolume, r = std::sqrt(T);
+double HelmholtzVi(const AmountDerivatives& d, const HelmholtzPoint& at, int p) {
+  const double aa = d.attraction, bb = d.coVolume, r = at.r, T = at.T, V = at.V;
   const double ai = d.a1[p], bi = d.b1[p];
   return ai / (r * V * (V + bb)) - aa * bi / (r * V * (V + bb) * (V + bb)) - R * T / (V - bb) -
          R * T * bi / ((V - bb) * (V - bb));
 }
 
-double HelmholtzIJ(const AmountDerivatives& d, int p, int q, double T, double V) {
-  const double aa = d.attraction, bb = d.coVolume, r = std::sqrt(T);
+double HelmholtzIJ(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q) {
+  const double aa = d.attraction, bb = d.coVolume, r = at.r, T = at.T, V = at.V;
   const double ai = d.a1[p], bi = d.b1[p], aj = d.a1[q], bj = d.b1[q];
   const double aij = d.a2[d.Pair(p, q)], bij = d.b2[d.Pair(p, q)];
-  const double logTerm = std::log((V + bb) / V);
-  double sum =
-      (-aij + (ai * bj + aj * bi) / bb + (aa / bb) * (bij - 2 * bi * bj / bb)) * logTerm / (bb * r);
+  double sum = (-aij + (ai * bj + aj * bi) / bb + (aa / bb) * (bij - 2 * bi * bj / bb)) *
+               at.logTerm / (bb * r);
   sum -= bi * aj / (bb * r * (V + bb));
   sum -= bj * ai / (bb * r * (V + bb));
   sum += aa * (2 * bi * bj / bb - bij) / (bb * r * (V + bb));
@@ -37,15 +40,15 @@ double HelmholtzIJ(const AmountDerivatives& d, int p, int q, double T, double V)
   return sum;
 }
 
-double HelmholtzVVV(const AmountDerivatives& d, double T, double V) {
-  const double aa = d.attraction, bb = d.coVolume, r = std::sqrt(T);
+double HelmholtzVVV(const AmountDerivatives& d, const HelmholtzPoint& at) {
+  const double aa = d.attraction, bb = d.coVolume, r = at.r, T = at.T, V = at.V;
   return 2 * aa * ((2 * V + bb) * (2 * V + bb) / (V * (V + bb)) - 1) /
              (r * V * V * (V + bb) * (V + bb)) -
          2 * R * T / ((V - bb) * (V - bb) * (V - bb));
 }
 
-double HelmholtzVVi(const AmountDerivatives& d, int p, double T, double V) {
-  const double aa = d.attraction, bb = d.coVolume, r = std::sqrt(T);
+double HelmholtzVVi(const AmountDerivatives& d, const HelmholtzPoint& at, int p) {
+  const double aa = d.attraction, bb = d.coVolume, r = at.r, T = at.T, V = at.V;
   const double ai = d.a1[p], bi = d.b1[p];
   double sum = -(2 * V + bb) * ai / (r * V * V * (V + bb) * (V + bb));
   sum += bi * (3 * V + bb) * aa / (r * V * V * (V + bb) * (V + bb) * (V + bb));
@@ -53,8 +56,8 @@ double HelmholtzVVi(const AmountDerivatives& d, int p, double T, double V) {
   return sum;
 }
 
-double HelmholtzVij(const AmountDerivatives& d, int p, int q, double T, double V) {
-  const double aa = d.attraction, bb = d.coVolume, r = std::sqrt(T);
+double HelmholtzVij(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q) {
+  const double aa = d.attraction, bb = d.coVolume, r = at.r, T = at.T, V = at.V;
   const double ai = d.a1[p], bi = d.b1[p], aj = d.a1[q], bj = d.b1[q];
   const double aij = d.a2[d.Pair(p, q)], bij = d.b2[d.Pair(p, q)];
   const double plus = V + bb, minus = V - bb;
@@ -71,8 +74,8 @@ double HelmholtzVij(const AmountDerivatives& d, int p, int q, double T, double V
   return sum;
 }
 
-double HelmholtzIJK(const AmountDerivatives& d, int p, int q, int u, double T, double V) {
-  const double aa = d.attraction, bb = d.coVolume, r = std::sqrt(T);
+double HelmholtzIJK(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q, int u) {
+  const double aa = d.attraction, bb = d.coVolume, r = at.r, T = at.T, V = at.V;
   const double ai = d.a1[p], bi = d.b1[p], aj = d.a1[q], bj = d.b1[q];
   const double ak = d.a1[u], bk = d.b1[u];
   const double aij = d.a2[d.Pair(p, q)], bij = d.b2[d.Pair(p, q)];
@@ -101,7 +104,7 @@ double HelmholtzIJK(const AmountDerivatives& d, int p, int q, int u, double T, d
   const double c2 = U / (bb * r) + aa * W / (bb * r) - 3 * aa * Pi / (b2 * r);
   const double c3 = -2 * aa * Pi / (bb * r);
 
-  double sum = std::log(plus / V) * c0;
+  double sum = at.logTerm * c0;
   sum += c1 / plus;
   sum += c2 / (plus * plus);
   sum += c3 / (plus * plus * plus);

@@ -11,14 +11,24 @@
 // elsewhere they follow plain double arithmetic.
 namespace Globals {
 
-double HelmholtzVV(const AmountDerivatives& d, double T, double V);
-double HelmholtzVi(const AmountDerivatives& d, int p, double T, double V);
-double HelmholtzIJ(const AmountDerivatives& d, int p, int q, double T, double V);
+// What every derivative at one temperature and volume shares.
+struct HelmholtzPoint {
+  double T;        // K
+  double V;        // cm³/mol
+  double r;        // √T
+  double logTerm;  // L+ = ln((V + b)/V)
+};
 
-double HelmholtzVVV(const AmountDerivatives& d, double T, double V);
-double HelmholtzVVi(const AmountDerivatives& d, int p, double T, double V);
-double HelmholtzVij(const AmountDerivatives& d, int p, int q, double T, double V);
+HelmholtzPoint HelmholtzPointOf(const AmountDerivatives& d, double T, double V);
+
+double HelmholtzVV(const AmountDerivatives& d, const HelmholtzPoint& at);
+double HelmholtzVi(const AmountDerivatives& d, const HelmholtzPoint& at, int p);
+double HelmholtzIJ(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q);
+
+double HelmholtzVVV(const AmountDerivatives& d, const HelmholtzPoint& at);
+double HelmholtzVVi(const AmountDerivatives& d, const HelmholtzPoint& at, int p);
+double HelmholtzVij(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q);
 // Needs the third amount derivatives in d.
-double HelmholtzIJK(const AmountDerivatives& d, int p, int q, int u, double T, double V);
+double HelmholtzIJK(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q, int u);
 
 }  // namespace Globals

@@ -14,13 +14,14 @@ StabilityMatrix SpinodalMatrixOf(const AmountDerivatives& d, double T, double V)
   const int m = d.Count();
   StabilityMatrix Q(m);
   if (m == 0) return Q;
+  const HelmholtzPoint at = HelmholtzPointOf(d, T, V);
   for (int p = 1; p < m; ++p) {
     for (int q = 1; q < m; ++q)
-      Q(p, q) = HelmholtzIJ(d, p, q, T, V);
+      Q(p, q) = HelmholtzIJ(d, at, p, q);
   }
-  Q(0, 0) = HelmholtzVV(d, T, V);
+  Q(0, 0) = HelmholtzVV(d, at);
   for (int p = 1; p < m; ++p) {
-    Q(0, p) = HelmholtzVi(d, p, T, V);
+    Q(0, p) = HelmholtzVi(d, at, p);
     Q(p, 0) = Q(0, p);
   }
   return Q;

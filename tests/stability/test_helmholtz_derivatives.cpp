@@ -153,24 +153,26 @@ void ExpectFamilyMatches(const std::vector<Comparison>& family) {
 
 TEST(HelmholtzDerivatives, SecondDerivativesAreThoseOfTheHelmholtzEnergy) {
   const AmountDerivatives d = Record();
-  std::vector<Comparison> family = {{{-1, -1}, Globals::HelmholtzVV(d, T, V)}};
+  const Globals::HelmholtzPoint at = Globals::HelmholtzPointOf(d, T, V);
+  std::vector<Comparison> family = {{{-1, -1}, Globals::HelmholtzVV(d, at)}};
   for (int p = 0; p < m; ++p) {
-    family.push_back({{-1, p}, Globals::HelmholtzVi(d, p, T, V)});
+    family.push_back({{-1, p}, Globals::HelmholtzVi(d, at, p)});
     for (int q = 0; q < m; ++q)
-      family.push_back({{p, q}, Globals::HelmholtzIJ(d, p, q, T, V)});
+      family.push_back({{p, q}, Globals::HelmholtzIJ(d, at, p, q)});
   }
   ExpectFamilyMatches(family);
 }
 
 TEST(HelmholtzDerivatives, ThirdDerivativesAreThoseOfTheHelmholtzEnergy) {
   const AmountDerivatives d = Record();
-  std::vector<Comparison> family = {{{-1, -1, -1}, Globals::HelmholtzVVV(d, T, V)}};
+  const Globals::HelmholtzPoint at = Globals::HelmholtzPointOf(d, T, V);
+  std::vector<Comparison> family = {{{-1, -1, -1}, Globals::HelmholtzVVV(d, at)}};
   for (int p = 0; p < m; ++p) {
-    family.push_back({{-1, -1, p}, Globals::HelmholtzVVi(d, p, T, V)});
+    family.push_back({{-1, -1, p}, Globals::HelmholtzVVi(d, at, p)});
     for (int q = 0; q < m; ++q) {
-      family.push_back({{-1, p, q}, Globals::HelmholtzVij(d, p, q, T, V)});
+      family.push_back({{-1, p, q}, Globals::HelmholtzVij(d, at, p, q)});
       for (int u = 0; u < m; ++u)
-        family.push_back({{p, q, u}, Globals::HelmholtzIJK(d, p, q, u, T, V)});
+        family.push_back({{p, q, u}, Globals::HelmholtzIJK(d, at, p, q, u)});
     }
   }
   ExpectFamilyMatches(family);
