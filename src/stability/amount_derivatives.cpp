@@ -1,45 +1,43 @@
 #include "stability/amount_derivatives.h"
 
-#include "eos/mixing.h"
+#include "eos/mixture_parameters.h"
 #include "stability/pending_higher_derivatives.h"
 #include "stability/present_components.h"
 #include "thermo/composition_derivatives.h"
 
 namespace Globals {
 
+// One record of the mixture parameters serves every derivative: nothing is
+// rebuilt per index set, and no module array is read.
 AmountDerivatives AmountDerivativesOf(const Composition& x, double massNaCl, double T,
                                       DerivativeOrder order) {
+  const MixtureParameters mixture = MixtureParametersAt(x, massNaCl, T);
   AmountDerivatives d;
   d.present = PresentComponents(x);
   const int m = d.Count();
   for (Component c : d.present)
     d.amount.push_back(x[c]);
-  // The derivative functions read the module arrays these two leave.
-  d.attraction = aMixture(x, massNaCl, T);
-  d.coVolume = bMixture(x, massNaCl);
+  d.attraction = mixture.mixtureAttraction;
+  d.coVolume = mixture.mixtureCoVolume;
 
   for (Component c : d.present) {
-    d.a1.push_back(dAdn(c, x, massNaCl, T));
-    d.b1.push_back(dBdn(c, x));
+    d.a1.push_back(dAdn(c, mixture));
+    d.b1.push_back(dBdn(c, mixture));
   }
-  d.a2.resize(static_cast<std::size_t>(m * m));
-  d.b2.resize(d.a2.size());
   for (int p = 0; p < m; ++p) {
     for (int q = 0; q < m; ++q) {
-      d.a2[d.Pair(p, q)] = dAdn2(d.present[p], d.present[q], x, massNaCl, T);
-      d.b2[d.Pair(p, q)] = dBdn2(d.present[p], d.present[q], x);
+      d.a2.push_back(dAdn2(d.present[p], d.present[q], mixture));
+      d.b2.push_back(dBdn2(d.present[p], d.present[q], mixture));
     }
   }
   if (order == DerivativeOrder::Second) return d;
 
-  d.a3.resize(static_cast<std::size_t>(m * m * m));
-  d.b3.resize(d.a3.size());
   for (int p = 0; p < m; ++p) {
     for (int q = 0; q < m; ++q) {
-      for (int r = 0; r < m; ++r) {
-        const Component i = d.present[p], j = d.present[q], k = d.present[r];
-        d.a3[d.Triple(p, q, r)] = dAdn3(i, j, k, x, massNaCl, T);
-        d.b3[d.Triple(p, q, r)] = dBdn3(i, j, k, x);
+      for (int u = 0; u < m; ++u) {
+        const Component i = d.present[p], j = d.present[q], k = d.present[u];
+        d.a3.push_back(dAdn3(i, j, k, mixture));
+        d.b3.push_back(dBdn3(i, j, k, mixture));
       }
     }
   }

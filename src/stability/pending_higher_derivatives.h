@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eos/mixture_parameters.h"
 #include "eos/types.h"
 
 // TEMPORARY stand-in until the higher composition derivatives land in
@@ -7,10 +8,9 @@
 // Delete this file and its .cpp when merging them.
 namespace Globals {
 
-double dAdn2(Component i, Component j, const Composition& x, double massNaCl, double T);
-double dBdn2(Component i, Component j, const Composition& x);
-double dAdn3(Component i, Component j, Component k, const Composition& x, double massNaCl,
-             double T);
-double dBdn3(Component i, Component j, Component k, const Composition& x);
+double dAdn2(Component i, Component j, const MixtureParameters& p);
+double dBdn2(Component i, Component j, const MixtureParameters& p);
+double dAdn3(Component i, Component j, Component k, const MixtureParameters& p);
+double dBdn3(Component i, Component j, Component k, const MixtureParameters& p);
 
 }  // namespace Globals
