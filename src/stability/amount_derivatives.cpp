@@ -9,9 +9,9 @@ namespace Globals {
 
 // One record of the mixture parameters serves every derivative: nothing is
 // rebuilt per index set, and no module array is read.
-AmountDerivatives AmountDerivativesOf(const Composition& x, double massNaCl, double T,
+AmountDerivatives AmountDerivativesOf(const Composition& x, double salinity, double T,
                                       DerivativeOrder order) {
-  const MixtureParameters mixture = MixtureParametersAt(x, massNaCl, T);
+  const MixtureParameters mixture = MixtureParametersAt(x, salinity, T);
   AmountDerivatives d;
   d.present = PresentComponents(x);
   const int m = d.Count();

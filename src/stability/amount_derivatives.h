@@ -35,8 +35,8 @@ struct AmountDerivatives {
 enum class DerivativeOrder { Second, Third };
 
 // From the model: aMixture, bMixture and the amount derivatives of the
-// thermodynamic functions, at salinity massNaCl and temperature T.
-AmountDerivatives AmountDerivativesOf(const Composition& x, double massNaCl, double T,
+// thermodynamic functions, at the salinity (mass % NaCl) and temperature T.
+AmountDerivatives AmountDerivativesOf(const Composition& x, double salinity, double T,
                                       DerivativeOrder order);
 
 }  // namespace Globals

@@ -15,23 +15,23 @@ namespace {
 constexpr double FirstVolumeAboveCoVolume = 4.0;  // cm³/mol
 constexpr int VolumeStep = 2;                     // cm³/mol
 
-AnalysisRow RowAt(const Composition& x, double massNaCl, int volume) {
+AnalysisRow RowAt(const Composition& x, double salinity, int volume) {
   AnalysisRow row;
   row.volume = volume;
-  row.temperature = SpinodalTemperature(x, massNaCl, volume);
+  row.temperature = SpinodalTemperature(x, salinity, volume);
   row.hasSpinodal = row.temperature > 0.0;
   if (row.hasSpinodal) {
-    row.pressure = Pressure(x, massNaCl, row.temperature, volume);
-    row.criticalFunction = CriticalFunction(x, massNaCl, row.temperature, volume);
+    row.pressure = Pressure(x, salinity, row.temperature, volume);
+    row.criticalFunction = CriticalFunction(x, salinity, row.temperature, volume);
   }
   return row;
 }
 
 }  // namespace
 
-std::vector<AnalysisRow> AnalysisTable(const Composition& x, double massNaCl,
+std::vector<AnalysisRow> AnalysisTable(const Composition& x, double salinity,
                                        const std::function<void(const AnalysisRow&)>& onRow) {
-  const double start = bMixture(x, massNaCl) + FirstVolumeAboveCoVolume;
+  const double start = bMixture(x, salinity) + FirstVolumeAboveCoVolume;
   // A co-volume that is not a number or too large for the whole-number
   // volumes has no table.
   constexpr double largestStart =
@@ -41,7 +41,7 @@ std::vector<AnalysisRow> AnalysisTable(const Composition& x, double massNaCl,
   int volume = static_cast<int>(start);
   for (int n = 0; n < AnalysisRowCount; ++n) {
     volume += VolumeStep;
-    rows.push_back(RowAt(x, massNaCl, volume));
+    rows.push_back(RowAt(x, salinity, volume));
     if (onRow) onRow(rows.back());
     RunBackgroundTask();
   }

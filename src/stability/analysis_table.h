@@ -22,7 +22,7 @@ inline constexpr int AnalysisRowCount = 250;
 // whole-number volumes w + 2, w + 4, …, w + 500, with w the co-volume
 // plus 4 cm³/mol truncated. Each row goes to onRow as soon as it is done;
 // the background task runs once per row.
-std::vector<AnalysisRow> AnalysisTable(const Composition& x, double massNaCl,
+std::vector<AnalysisRow> AnalysisTable(const Composition& x, double salinity,
                                        const std::function<void(const AnalysisRow&)>& onRow = {});
 
 }  // namespace Globals

@@ -16,8 +16,8 @@ double JacobiSum(const StabilityMatrix& C, const StabilityMatrix& D) {
   return sum;
 }
 
-StabilityMatrix CriticalMatrix(const Composition& x, double massNaCl, double T, double V) {
-  const AmountDerivatives d = AmountDerivativesOf(x, massNaCl, T, DerivativeOrder::Third);
+StabilityMatrix CriticalMatrix(const Composition& x, double salinity, double T, double V) {
+  const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Third);
   StabilityMatrix Q = SpinodalMatrixOf(d, T, V);
   const int m = d.Count();
   if (m == 0) return Q;

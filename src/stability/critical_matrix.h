@@ -10,7 +10,7 @@ namespace Globals {
 // cofactors. Its determinant, taken at the spinodal temperature of V, is
 // the second critical condition. One evaluation of the mixture parameters
 // and of the third derivatives serves all m gradient entries.
-StabilityMatrix CriticalMatrix(const Composition& x, double massNaCl, double T, double V);
+StabilityMatrix CriticalMatrix(const Composition& x, double salinity, double T, double V);
 
 // Σ_a Σ_b C(a, b)·D(a, b), rows outer and columns inner.
 double JacobiSum(const StabilityMatrix& C, const StabilityMatrix& D);

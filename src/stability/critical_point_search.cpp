@@ -28,9 +28,9 @@ struct Point {
   double V, T, D;
 };
 
-Point Evaluate(const Composition& x, double massNaCl, double V) {
-  const double T = SpinodalTemperature(x, massNaCl, V);
-  return {V, T, CriticalFunction(x, massNaCl, T, V)};
+Point Evaluate(const Composition& x, double salinity, double V) {
+  const double T = SpinodalTemperature(x, salinity, V);
+  return {V, T, CriticalFunction(x, salinity, T, V)};
 }
 
 bool IsPure(const Composition& x) {
@@ -42,37 +42,37 @@ bool IsPure(const Composition& x) {
 
 // True where D has opposite signs on either side of V: a root, not a stretch
 // where D has decayed below the zero cut.
-bool CriticalFunctionChangesSign(const Composition& x, double massNaCl, double V) {
+bool CriticalFunctionChangesSign(const Composition& x, double salinity, double V) {
   for (double distance : NeighbourDistances) {
-    const double below = Evaluate(x, massNaCl, V * (1 - distance)).D;
-    const double above = Evaluate(x, massNaCl, V * (1 + distance)).D;
+    const double below = Evaluate(x, salinity, V * (1 - distance)).D;
+    const double above = Evaluate(x, salinity, V * (1 + distance)).D;
     if ((below < 0 && above > 0) || (below > 0 && above < 0)) return true;
     if (below != 0.0 && above != 0.0) return false;
   }
   return false;
 }
 
-CriticalPointResult Result(const Composition& x, double massNaCl, bool found, double V, double T) {
-  const double P = T > 0 && V > 0 ? Pressure(x, massNaCl, T, V) : 0.0;
+CriticalPointResult Result(const Composition& x, double salinity, bool found, double V, double T) {
+  const double P = T > 0 && V > 0 ? Pressure(x, salinity, T, V) : 0.0;
   return {found, V, T, P};
 }
 
-CriticalPointResult PureFluidSearch(const Composition& x, double massNaCl, double V) {
-  const double T = SpinodalTemperature(x, massNaCl, V);
-  return Result(x, massNaCl, T > 0, V, T);
+CriticalPointResult PureFluidSearch(const Composition& x, double salinity, double V) {
+  const double T = SpinodalTemperature(x, salinity, V);
+  return Result(x, salinity, T > 0, V, T);
 }
 
-CriticalPointResult MixtureSearch(const Composition& x, double massNaCl, double firstGuess,
+CriticalPointResult MixtureSearch(const Composition& x, double salinity, double firstGuess,
                                   double secondGuess) {
-  const double lower = bMixture(x, massNaCl);
+  const double lower = bMixture(x, salinity);
   const double upper = MaxVolumePerCoVolume * lower;
   auto inRange = [&](double V) { return V > lower && V < upper; };
-  if (!inRange(firstGuess) || !inRange(secondGuess)) return Result(x, massNaCl, false, 0.0, 0.0);
+  if (!inRange(firstGuess) || !inRange(secondGuess)) return Result(x, salinity, false, 0.0, 0.0);
 
-  const Point first = Evaluate(x, massNaCl, firstGuess);
-  Point second = Evaluate(x, massNaCl, secondGuess);
+  const Point first = Evaluate(x, salinity, firstGuess);
+  Point second = Evaluate(x, salinity, secondGuess);
   if (second.V == first.V || second.D == first.D)
-    second = Evaluate(x, massNaCl, SecondGuessFactor * first.V);
+    second = Evaluate(x, salinity, SecondGuessFactor * first.V);
   // The guess with the larger |D| becomes the current point.
   const bool secondIsLarger = std::fabs(first.D) < std::fabs(second.D);
   Point cur = secondIsLarger ? second : first, prev = secondIsLarger ? first : second;
@@ -88,24 +88,24 @@ CriticalPointResult MixtureSearch(const Composition& x, double massNaCl, double 
     if (cur.V + step <= lower) step = (lower - cur.V) / 2;
     if (cur.V + step >= upper) step = (upper - cur.V) / 2;
     prev = cur;
-    cur = Evaluate(x, massNaCl, cur.V + step);
+    cur = Evaluate(x, salinity, cur.V + step);
     RunBackgroundTask();
-    if (!(std::fabs(step) < StepGuard && cur.V != 0)) return Result(x, massNaCl, false, 0.0, 0.0);
+    if (!(std::fabs(step) < StepGuard && cur.V != 0)) return Result(x, salinity, false, 0.0, 0.0);
     if (std::fabs(step / cur.V) < RelativeStepTolerance || cur.D == 0) {
-      if (cur.T > 0 && CriticalFunctionChangesSign(x, massNaCl, cur.V))
-        return Result(x, massNaCl, true, cur.V, cur.T);
-      return Result(x, massNaCl, false, cur.V, 0.0);
+      if (cur.T > 0 && CriticalFunctionChangesSign(x, salinity, cur.V))
+        return Result(x, salinity, true, cur.V, cur.T);
+      return Result(x, salinity, false, cur.V, 0.0);
     }
   }
-  return Result(x, massNaCl, false, cur.V, cur.T);
+  return Result(x, salinity, false, cur.V, cur.T);
 }
 
 }  // namespace
 
-CriticalPointResult CriticalPointSearch(const Composition& x, double massNaCl, double firstGuess,
+CriticalPointResult CriticalPointSearch(const Composition& x, double salinity, double firstGuess,
                                         double secondGuess, double pseudoCriticalVolume) {
-  if (IsPure(x)) return PureFluidSearch(x, massNaCl, pseudoCriticalVolume);
-  return MixtureSearch(x, massNaCl, firstGuess, secondGuess);
+  if (IsPure(x)) return PureFluidSearch(x, salinity, pseudoCriticalVolume);
+  return MixtureSearch(x, salinity, firstGuess, secondGuess);
 }
 
 }  // namespace Globals

@@ -23,7 +23,7 @@ struct CriticalPointResult {
 // of the volume. A mixture's critical point is reported only where D
 // changes sign, at a volume between the co-volume b and MaxVolumePerCoVolume
 // times b. Calls the background task once per pass.
-CriticalPointResult CriticalPointSearch(const Composition& x, double massNaCl, double firstGuess,
+CriticalPointResult CriticalPointSearch(const Composition& x, double salinity, double firstGuess,
                                         double secondGuess, double pseudoCriticalVolume);
 
 // Beyond this many co-volumes D(V) only decays towards zero: the critical

@@ -57,8 +57,8 @@ StabilityMatrix DerivativeMatrixOf(const ThirdDerivatives& t, int position) {
   return D;
 }
 
-StabilityMatrix DerivativeMatrix(int k, const Composition& x, double massNaCl, double T, double V) {
-  const AmountDerivatives d = AmountDerivativesOf(x, massNaCl, T, DerivativeOrder::Third);
+StabilityMatrix DerivativeMatrix(int k, const Composition& x, double salinity, double T, double V) {
+  const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Third);
   int position = -1;
   if (k != -1) {
     const auto found = std::find(d.present.begin(), d.present.end(), k);

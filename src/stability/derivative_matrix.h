@@ -28,9 +28,9 @@ ThirdDerivatives ThirdDerivativesOf(const AmountDerivatives& d, double T, double
 // p ≥ 0 otherwise.
 StabilityMatrix DerivativeMatrixOf(const ThirdDerivatives& t, int position);
 
-// The same for component k (0..14), or by V for k = −1, at (x, massNaCl,
+// The same for component k (0..14), or by V for k = −1, at (x, salinity,
 // T, V). A component that is absent, or a k outside −1..14, gives an m × m
 // matrix of 0.0.
-StabilityMatrix DerivativeMatrix(int k, const Composition& x, double massNaCl, double T, double V);
+StabilityMatrix DerivativeMatrix(int k, const Composition& x, double salinity, double T, double V);
 
 }  // namespace Globals

@@ -31,13 +31,13 @@ double StartTemperature(const Composition& x) {
 
 }  // namespace
 
-PseudoCriticalEstimate PseudoCritical(const Composition& x, double massNaCl) {
+PseudoCriticalEstimate PseudoCritical(const Composition& x, double salinity) {
   const double T0 = StartTemperature(x);
   const double omega = std::pow(2.0, 1.0 / 3.0) - 1.0;
-  const double coVolume = bMixture(x, massNaCl);
+  const double coVolume = bMixture(x, salinity);
   const double Vpc = coVolume / omega;
   auto residual = [&](double T) {
-    const double attraction = aMixture(x, massNaCl, T);
+    const double attraction = aMixture(x, salinity, T);
     return T - std::pow(omega, 4.0 / 3.0) * std::pow(3 * attraction / (R * coVolume), 2.0 / 3.0);
   };
 
@@ -64,7 +64,7 @@ PseudoCriticalEstimate PseudoCritical(const Composition& x, double massNaCl) {
   PseudoCriticalEstimate estimate;
   estimate.volume = Vpc;
   estimate.temperature = converged ? cur.T : T0;
-  const double attraction = aMixture(x, massNaCl, estimate.temperature);
+  const double attraction = aMixture(x, salinity, estimate.temperature);
   const double b5 = coVolume * coVolume * coVolume * coVolume * coVolume;
   estimate.pressure =
       std::pow(omega, 7.0 / 3.0) * std::pow(R * attraction * attraction / (3 * b5), 1.0 / 3.0);

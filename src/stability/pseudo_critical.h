@@ -18,6 +18,6 @@ struct PseudoCriticalEstimate {
 // Tpc solves T = Ω^(4/3)·(3·a(T)/(R·b))^(2/3), Ω = 2^(1/3) − 1, by a damped
 // secant search from the critical temperatures of the components weighted
 // by their fractions. Calls the background task once per pass.
-PseudoCriticalEstimate PseudoCritical(const Composition& x, double massNaCl);
+PseudoCriticalEstimate PseudoCritical(const Composition& x, double salinity);
 
 }  // namespace Globals

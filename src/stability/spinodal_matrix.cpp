@@ -4,8 +4,8 @@
 
 namespace Globals {
 
-StabilityMatrix SpinodalMatrix(const Composition& x, double massNaCl, double T, double V) {
-  return SpinodalMatrixOf(AmountDerivativesOf(x, massNaCl, T, DerivativeOrder::Second), T, V);
+StabilityMatrix SpinodalMatrix(const Composition& x, double salinity, double T, double V) {
+  return SpinodalMatrixOf(AmountDerivativesOf(x, salinity, T, DerivativeOrder::Second), T, V);
 }
 
 // Row and column 0 stand for the volume in place of the first present

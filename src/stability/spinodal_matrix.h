@@ -12,7 +12,7 @@ namespace Globals {
 // (0, p) = (p, 0) = A_V,c_p, (p, q) = A_c_p,c_q. Its determinant vanishes
 // on the spinodal. Order m, the number of present components (0 without
 // any).
-StabilityMatrix SpinodalMatrix(const Composition& x, double massNaCl, double T, double V);
+StabilityMatrix SpinodalMatrix(const Composition& x, double salinity, double T, double V);
 
 // The same from mixture parameters already evaluated at T.
 StabilityMatrix SpinodalMatrixOf(const AmountDerivatives& d, double T, double V);

@@ -21,17 +21,17 @@ constexpr double StepGuard = 1e300;
 // Results below this count as no spinodal.
 constexpr double LowestSpinodalTemperature = 0.1;
 
-double SpinodalDeterminant(const Composition& x, double massNaCl, double T, double V) {
-  StabilityMatrix Q = SpinodalMatrix(x, massNaCl, T, V);
+double SpinodalDeterminant(const Composition& x, double salinity, double T, double V) {
+  StabilityMatrix Q = SpinodalMatrix(x, salinity, T, V);
   return Det_LU_Decomposition(Q);
 }
 
 }  // namespace
 
-double SpinDetSolution(const Composition& x, double massNaCl, double Tstart, double V) {
+double SpinDetSolution(const Composition& x, double salinity, double Tstart, double V) {
   if (PresentComponents(x).empty()) return 0.0;
-  const double T0 = Tstart, D0 = SpinodalDeterminant(x, massNaCl, T0, V);
-  const double T1 = 0.99 * T0, D1 = SpinodalDeterminant(x, massNaCl, T1, V);
+  const double T0 = Tstart, D0 = SpinodalDeterminant(x, salinity, T0, V);
+  const double T1 = 0.99 * T0, D1 = SpinodalDeterminant(x, salinity, T1, V);
   // Zero at both starts says nothing about where the spinodal is.
   if (D0 == 0.0 && D1 == 0.0) return 0.0;
 
@@ -49,7 +49,7 @@ double SpinDetSolution(const Composition& x, double massNaCl, double Tstart, dou
     Tprev = Tcur;
     Dprev = Dcur;
     Tcur = Tcur + step;
-    Dcur = SpinodalDeterminant(x, massNaCl, Tcur, V);
+    Dcur = SpinodalDeterminant(x, salinity, Tcur, V);
     RunBackgroundTask();
     if (!(std::fabs(step) < StepGuard && Tcur != 0.0)) return 0.0;
     if (std::fabs(step / Tcur) < RelativeStepTolerance || Dcur == 0.0) return Tcur;
@@ -57,10 +57,10 @@ double SpinDetSolution(const Composition& x, double massNaCl, double Tstart, dou
   return 0.0;
 }
 
-double SpinodalTemperature(const Composition& x, double massNaCl, double V,
+double SpinodalTemperature(const Composition& x, double salinity, double V,
                            const StartTemperatures& starts) {
   for (double Tstart : starts) {
-    const double T = SpinDetSolution(x, massNaCl, Tstart, V);
+    const double T = SpinDetSolution(x, salinity, Tstart, V);
     if (T >= LowestSpinodalTemperature) return T;
   }
   return 0.0;

@@ -11,7 +11,7 @@ namespace Globals {
 // 0.99·Tstart that moves T by at most a tenth per pass. 0.0 when it finds
 // none: the search fails, runs out of passes, meets a determinant that is
 // not a number, or starts where the determinant is 0.0 at both points.
-double SpinDetSolution(const Composition& x, double massNaCl, double Tstart, double V);
+double SpinDetSolution(const Composition& x, double salinity, double Tstart, double V);
 
 // Start temperatures (K) of the spinodal with restarts, tried in order.
 using StartTemperatures = std::array<double, 3>;
@@ -23,7 +23,7 @@ inline constexpr StartTemperatures SpinodalWindowStarts{1000.0, 500.0, 250.0};
 // The spinodal temperature T(V): the first result of SpinDetSolution from
 // the given starts that is at least 0.1 K; 0.0, a volume without spinodal,
 // when every start fails.
-double SpinodalTemperature(const Composition& x, double massNaCl, double V,
+double SpinodalTemperature(const Composition& x, double salinity, double V,
                            const StartTemperatures& starts = SearchStarts);
 
 }  // namespace Globals

@@ -76,9 +76,9 @@ CubicForm CubicFormAt(const Composition& x, double T, double V) {
       n[present[q]] += eps * u[q];
     const StabilityMatrix Qe = SpinodalMatrixAtAmounts(f, V + eps * u[0], n);
     double sum = 0.0;
-    for (int a = 0; a < m; ++a) {
-      for (int b = 0; b < m; ++b)
-        sum += u[a] * Qe(a, b) * u[b];
+    for (int row = 0; row < m; ++row) {
+      for (int col = 0; col < m; ++col)
+        sum += u[row] * Qe(row, col) * u[col];
     }
     return sum;
   };
@@ -87,9 +87,9 @@ CubicForm CubicFormAt(const Composition& x, double T, double V) {
   // The scale: the same sum with every term's magnitude.
   for (int c = 0; c < m; ++c) {
     const StabilityMatrix D = DerivativeMatrix(c == 0 ? -1 : present[c], x, 0, T, V);
-    for (int a = 0; a < m; ++a) {
-      for (int b = 0; b < m; ++b)
-        form.scale += std::fabs(u[a] * u[b] * u[c] * D(a, b));
+    for (int row = 0; row < m; ++row) {
+      for (int col = 0; col < m; ++col)
+        form.scale += std::fabs(u[row] * u[col] * u[c] * D(row, col));
     }
   }
   return form;
