@@ -67,4 +67,11 @@ TEST(AnalysisTable, CriticalFunctionChangesSignAtTheCriticalVolume) {
   }
 }
 
+TEST(AnalysisTable, EmptyFluidHasNoSpinodalInAnyRow) {
+  const std::vector<AnalysisRow> rows = AnalysisTable(Composition{}, 0);
+  ASSERT_EQ(rows.size(), 250u);
+  for (const AnalysisRow& row : rows)
+    EXPECT_FALSE(row.hasSpinodal) << row.volume;
+}
+
 }  // namespace

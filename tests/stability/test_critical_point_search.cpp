@@ -169,4 +169,13 @@ TEST(CriticalPointSearch, EqualGuessesStillSearch) {
   EXPECT_NE(r.volume, 86.0);
 }
 
+// A composition without any present component (the fluid window never
+// makes one) finds nothing and reads nothing out of bounds.
+TEST(CriticalPointSearch, EmptyFluidFindsNothing) {
+  const Composition empty{};
+  const PseudoCriticalEstimate e = PseudoCritical(empty, 0);
+  EXPECT_EQ(e.temperature, 0.0);
+  EXPECT_FALSE(CriticalPointSearch(empty, 0, e.firstGuess, e.secondGuess, e.volume).found);
+}
+
 }  // namespace
