@@ -1,9 +1,10 @@
 #include "stability/amount_derivatives.h"
 
 #include "eos/mixture_parameters.h"
-#include "stability/pending_higher_derivatives.h"
 #include "stability/present_components.h"
+#include "thermo/attraction_derivatives.h"
 #include "thermo/composition_derivatives.h"
+#include "thermo/covolume_derivatives.h"
 
 namespace Globals {
 

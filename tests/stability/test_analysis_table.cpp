@@ -27,7 +27,10 @@ TEST(AnalysisTable, VolumesStepByTwoFromAboveTheCoVolume) {
   const int w = static_cast<int>(bMixture(x, 0) + 4.0);
   std::vector<int> handedOut;
   backgroundCalls = 0;
-  SetBackgroundTask([] { ++backgroundCalls; });
+  SetBackgroundTask([] {
+    ++backgroundCalls;
+    return false;
+  });
   const std::vector<AnalysisRow> rows =
       AnalysisTable(x, 0, [&](const AnalysisRow& row) { handedOut.push_back(row.volume); });
   SetBackgroundTask(nullptr);

@@ -53,6 +53,9 @@ std::vector<State> Fluids() {
       WithOwnSalinity("O2-Ar", Fluid({{O2, 0.5}, {Ar, 0.5}}), 152, 85),
       WithOwnSalinity("thirteen gases", gases, 320, 110),
       WithOwnSalinity("pure CO2", Pure(CO2), 300, 100),
+      WithOwnSalinity("brine-CO2", Fluid({{NaCl, 0.03}, {H2O, 0.77}, {CO2, 0.2}}), 573.15, 40),
+      {"brine of 3.3 % at 25 %", Fluid({{NaCl, 0.009}, {H2O, 0.855}, {CO2, 0.1}, {N2, 0.036}}), 25,
+       500, 25},
   };
 }
 

@@ -37,9 +37,11 @@ StabilityMatrix SpinodalMatrixDifference(const State& f, int k) {
   return D;
 }
 
-std::vector<State> SaltFreeStates() {
-  MolecularMasses();
-  return {
+// The thermodynamic tests' states (brines among them, some at a salinity
+// not their own) and a few salt-free fluids.
+std::vector<State> TestStates() {
+  std::vector<State> all = states::States();
+  const std::vector<State> saltFree = {
       WithOwnSalinity("H2O-CO2-CH4", Fluid({{H2O, 0.85}, {CO2, 0.10}, {CH4, 0.05}}), 600, 60),
       WithOwnSalinity("CO2-CH4", Fluid({{CO2, 0.5}, {CH4, 0.5}}), 250, 90),
       WithOwnSalinity(
@@ -47,6 +49,8 @@ std::vector<State> SaltFreeStates() {
           Fluid({{CO2, 0.3}, {CH4, 0.2}, {N2, 0.15}, {H2S, 0.15}, {H2, 0.1}, {Ar, 0.1}}), 450, 150),
       WithOwnSalinity("pure CO2", Pure(CO2), 300, 100),
   };
+  all.insert(all.end(), saltFree.begin(), saltFree.end());
+  return all;
 }
 
 void ExpectMatrixNear(const StabilityMatrix& actual, const StabilityMatrix& expected,
@@ -62,7 +66,7 @@ void ExpectMatrixNear(const StabilityMatrix& actual, const StabilityMatrix& expe
 // By V and by the amount of every present component, the first one
 // included, against central differences of the spinodal matrix.
 TEST(DerivativeMatrix, IsTheDerivativeOfTheSpinodalMatrix) {
-  for (const State& f : SaltFreeStates()) {
+  for (const State& f : TestStates()) {
     for (int k : std::vector<int>{-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
       if (k >= 0 && !(f.x[k] > 0)) continue;
       SCOPED_TRACE(f.name + ", k = " + std::to_string(k));
@@ -75,7 +79,7 @@ TEST(DerivativeMatrix, IsTheDerivativeOfTheSpinodalMatrix) {
 // Euler's theorem for the degree −1 of the second derivatives:
 // V·∂Q/∂V + Σ_k x_k·∂Q/∂n_k = −Q over all present k.
 TEST(DerivativeMatrix, SatisfiesEulerHomogeneity) {
-  for (const State& f : SaltFreeStates()) {
+  for (const State& f : TestStates()) {
     SCOPED_TRACE(f.name);
     const StabilityMatrix Q = SpinodalMatrix(f.x, f.s, f.T, f.V);
     StabilityMatrix sum = DerivativeMatrix(-1, f.x, f.s, f.T, f.V);

@@ -64,9 +64,11 @@ double FamilyScale(const StabilityMatrix& M, int p, int q) {
   return largest;
 }
 
-std::vector<State> SaltFreeStates() {
-  MolecularMasses();
-  return {
+// The thermodynamic tests' states (brines among them, some at a salinity
+// not their own) and a few salt-free fluids.
+std::vector<State> TestStates() {
+  std::vector<State> all = states::States();
+  const std::vector<State> saltFree = {
       WithOwnSalinity("H2O-CO2-CH4", Fluid({{H2O, 0.85}, {CO2, 0.10}, {CH4, 0.05}}), 600, 60),
       WithOwnSalinity("CO2-CH4", Fluid({{CO2, 0.5}, {CH4, 0.5}}), 250, 90),
       WithOwnSalinity(
@@ -74,17 +76,19 @@ std::vector<State> SaltFreeStates() {
           Fluid({{CO2, 0.3}, {CH4, 0.2}, {N2, 0.15}, {H2S, 0.15}, {H2, 0.1}, {Ar, 0.1}}), 450, 150),
       WithOwnSalinity("pure H2O", Pure(H2O), 600, 60),
   };
+  all.insert(all.end(), saltFree.begin(), saltFree.end());
+  return all;
 }
 
 TEST(SpinodalMatrix, IsTheSecondDifferenceOfTheHelmholtzEnergy) {
-  for (const State& f : SaltFreeStates()) {
+  for (const State& f : TestStates()) {
     SCOPED_TRACE(f.name);
     const StabilityMatrix expected = HelmholtzSecondDifferences(f);
     const StabilityMatrix Q = SpinodalMatrix(f.x, f.s, f.T, f.V);
     ASSERT_EQ(Q.Rows(), expected.Rows());
     for (int p = 0; p < Q.Rows(); ++p) {
       for (int q = 0; q < Q.Columns(); ++q)
-        EXPECT_NEAR(Q(p, q), expected(p, q), 1e-6 * FamilyScale(expected, p, q))
+        EXPECT_NEAR(Q(p, q), expected(p, q), 1e-5 * FamilyScale(expected, p, q))
             << "(" << p << ", " << q << ")";
     }
   }

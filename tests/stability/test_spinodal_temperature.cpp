@@ -143,6 +143,7 @@ TEST(SpinDetSolution, UnaffectedByCalculationsBetweenPasses) {
     const Composition other = Fluid({{NaCl, 0.1}, {H2O, 0.5}, {N2, 0.4}});
     aMixture(other, 30, 350);
     bMixture(other, 30);
+    return false;
   });
   const double disturbed = SpinDetSolution(x, 0, 1000, 60);
   SetBackgroundTask(nullptr);
