@@ -23,9 +23,9 @@ namespace {
 using namespace Globals;
 using stability_fixtures::SpinodalMatrixAtAmounts;
 
-CriticalPointResult SearchFromPseudoCritical(const Composition& x) {
-  const PseudoCriticalEstimate e = PseudoCritical(x, 0);
-  return CriticalPointSearch(x, 0, e.firstGuess, e.secondGuess, e.volume);
+CriticalPointResult SearchFromPseudoCritical(const Composition& x, double s = 0) {
+  const PseudoCriticalEstimate e = PseudoCritical(x, s);
+  return CriticalPointSearch(x, s, e.firstGuess, e.secondGuess, e.volume);
 }
 
 // Gases whose a and b come from their critical constants have their own
@@ -51,9 +51,9 @@ struct CubicForm {
   double value, scale;
 };
 
-CubicForm CubicFormAt(const Composition& x, double T, double V) {
-  const states::State f{"", x, 0, T, V};
-  const StabilityMatrix Q = SpinodalMatrix(x, 0, T, V);
+CubicForm CubicFormAt(const Composition& x, double s, double T, double V) {
+  const states::State f{"", x, s, T, V};
+  const StabilityMatrix Q = SpinodalMatrix(x, s, T, V);
   const int m = Q.Rows();
   // Every row of the cofactor matrix of a matrix of rank m − 1 is a null
   // vector; take the largest.
@@ -86,7 +86,7 @@ CubicForm CubicFormAt(const Composition& x, double T, double V) {
   CubicForm form{(quadratic(h) - quadratic(-h)) / (2 * h), 0.0};
   // The scale: the same sum with every term's magnitude.
   for (int c = 0; c < m; ++c) {
-    const StabilityMatrix D = DerivativeMatrix(c == 0 ? -1 : present[c], x, 0, T, V);
+    const StabilityMatrix D = DerivativeMatrix(c == 0 ? -1 : present[c], x, s, T, V);
     for (int row = 0; row < m; ++row) {
       for (int col = 0; col < m; ++col)
         form.scale += std::fabs(u[row] * u[col] * u[c] * D(row, col));
@@ -112,14 +112,18 @@ TEST(CriticalPointSearch, ReportedMixtureCriticalPointsMeetTheCriticalConditions
       {"H2O-CO2", Fluid({{H2O, 0.9}, {CO2, 0.1}})},
       {"H2O-CO2-CH4", Fluid({{H2O, 0.85}, {CO2, 0.10}, {CH4, 0.05}})},
       {"thirteen gases", gases},
+      {"NaCl-H2O", WithSalt(Pure(H2O), 6)},
+      {"brine with CO2, CH4 and N2",
+       WithSalt(Fluid({{H2O, 0.9}, {CO2, 0.05}, {CH4, 0.03}, {N2, 0.02}}), 10)},
   };
   for (const auto& [name, x] : mixtures) {
     SCOPED_TRACE(name);
-    const CriticalPointResult r = SearchFromPseudoCritical(x);
+    const double s = states::SalinityOf(x);
+    const CriticalPointResult r = SearchFromPseudoCritical(x, s);
     ASSERT_TRUE(r.found);
-    EXPECT_EQ(r.temperature, SpinodalTemperature(x, 0, r.volume));
-    EXPECT_EQ(r.pressure, Pressure(x, 0, r.temperature, r.volume));
-    const CubicForm form = CubicFormAt(x, r.temperature, r.volume);
+    EXPECT_EQ(r.temperature, SpinodalTemperature(x, s, r.volume));
+    EXPECT_EQ(r.pressure, Pressure(x, s, r.temperature, r.volume));
+    const CubicForm form = CubicFormAt(x, s, r.temperature, r.volume);
     EXPECT_LT(std::fabs(form.value), 1e-6 * form.scale) << form.value << " of " << form.scale;
   }
 }
