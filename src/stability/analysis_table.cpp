@@ -1,6 +1,5 @@
 #include "stability/analysis_table.h"
 
-#include <cmath>
 #include <limits>
 
 #include "eos/background_task.h"

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "eos/background_task.h"
 #include "eos/components.h"
 #include "eos/constants.h"
+#include "eos/equation_of_state.h"
 #include "eos/fluids.h"
 #include "eos/mixing.h"
 #include "eos/module_state.h"
@@ -68,6 +70,31 @@ TEST(AnalysisTable, CriticalFunctionChangesSignAtTheCriticalVolume) {
     }
     EXPECT_EQ(crossings, 1);
   }
+}
+
+// For a pure fluid the critical function is A_VVV = −∂²P/∂V² on the
+// spinodal, also where A_VV itself comes out exactly 0.0 (CO2 at 115
+// cm³/mol): its cofactor is 1 whatever the element.
+TEST(AnalysisTable, PureFluidColumnIsTheCurvatureOfTheIsotherm) {
+  MolecularMasses();
+  const Composition x = Pure(CO2);
+  const std::vector<AnalysisRow> rows = AnalysisTable(x, 0);
+  double scale = 0.0;
+  for (const AnalysisRow& row : rows)
+    scale = std::max(scale, std::fabs(row.criticalFunction));
+  bool sawRow115 = false;
+  for (const AnalysisRow& row : rows) {
+    ASSERT_TRUE(row.hasSpinodal) << row.volume;
+    const double h = 1e-3 * row.volume, T = row.temperature, V = row.volume;
+    const double curvature =
+        (Pressure(x, 0, T, V + h) - 2 * Pressure(x, 0, T, V) + Pressure(x, 0, T, V - h)) / (h * h);
+    EXPECT_NEAR(row.criticalFunction, -curvature, 1e-4 * scale) << row.volume;
+    if (row.volume == 115) {
+      sawRow115 = true;
+      EXPECT_NE(row.criticalFunction, 0.0);
+    }
+  }
+  EXPECT_TRUE(sawRow115);
 }
 
 TEST(AnalysisTable, EmptyFluidHasNoSpinodalInAnyRow) {
