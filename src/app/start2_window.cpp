@@ -1,5 +1,6 @@
 #include "app/start2_window.h"
 
+#include <QLineEdit>
 #include <string>
 
 #include "app/bulk_comp.h"
@@ -86,10 +87,9 @@ const QString SumIsNotOneForBulk = QStringLiteral("adjust fractions!");
 const QString SaltWithoutWater = QStringLiteral("include H2O");
 const QString SalinityOutOfRange = QStringLiteral("adjust salinity");
 const QString FractionOutOfRange = QStringLiteral("fraction 0 to 1");
-// Text that is not one number is told apart from a number out of range,
-// and the field is named.
-const QString NotANumber = QStringLiteral(": not a number");
-const QString SalinityNotANumber = QStringLiteral("salinity") + NotANumber;
+// Text that is not one number, told apart from a number out of range. Sum
+// has no room to name the field as well: "continue" puts the cursor in it.
+const QString NotANumber = QStringLiteral("not a number");
 
 // Digits of the running sum: every sum below 10 is a whole number of
 // 10^-12 units and shows exactly, so a sum that is not 1 never reads "1".
@@ -119,15 +119,13 @@ bool IsFraction(const QString& text) {
 // Why the salinity text is refused; none when it is accepted.
 std::optional<QString> SalinityRefusal(const QString& text) {
   if (IsSalinity(text)) return std::nullopt;
-  return IsNumber(text) ? SalinityOutOfRange : SalinityNotANumber;
+  return IsNumber(text) ? SalinityOutOfRange : NotANumber;
 }
 
-// Why the fraction text of component k is refused; none when accepted.
-std::optional<QString> FractionRefusal(Globals::Component k, const QString& text) {
+// Why the fraction text is refused; none when accepted.
+std::optional<QString> FractionRefusal(const QString& text) {
   if (IsFraction(text)) return std::nullopt;
-  if (IsNumber(text)) return FractionOutOfRange;
-  const std::string_view name = Globals::ComponentName(k);
-  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) + NotANumber;
+  return IsNumber(text) ? FractionOutOfRange : NotANumber;
 }
 
 std::int64_t EntrySum() {
@@ -150,7 +148,7 @@ void Start2Window::NaClnumber_TextChange() {
   Globals::fraction[Globals::NaCl] = 0.0;
   Globals::massNaCl = Val(text);
   const QString shown = Text("Sum");
-  if (shown == SalinityOutOfRange || shown == SalinityNotANumber) ShowRunningSum();
+  if (shown == SalinityOutOfRange || shown == NotANumber) ShowRunningSum();
 }
 
 // The fourteen fraction fields differ only in their component.
@@ -173,7 +171,7 @@ void Start2Window::Arnumber_TextChange() { FractionEntered(Globals::Ar); }
 
 void Start2Window::continue2_Action() {
   Globals::MolecularMasses();
-  if (const auto refused = RefusedEntry()) return SetText("Sum", *refused);
+  if (const auto refused = FirstRefusedField()) return ShowRefusal(*refused);
   if (EntrySum() != Globals::PrecisionFactor) return SetText("Sum", SumIsNotOne);
   const WholeFluid whole = WholeFluidComposition(Globals::IntegerFraction, Globals::PrecisionFactor,
                                                  Globals::massNaCl, Globals::MM);
@@ -200,7 +198,7 @@ void Start2Window::Clear_Action() {
 }
 
 void Start2Window::PushButton1_Action() {
-  if (const auto refused = RefusedEntry()) return SetText("Sum", *refused);
+  if (const auto refused = FirstRefusedField()) return ShowRefusal(*refused);
   if (EntrySum() != Globals::PrecisionFactor) return SetText("Sum", SumIsNotOneForBulk);
   ShowWindow<BulkComp>();
 }
@@ -209,7 +207,7 @@ void Start2Window::PushButton1_Action() {
 // nearest unit, and shows the new sum. An entry out of range is not stored.
 void Start2Window::FractionEntered(Globals::Component k) {
   const QString text = Text(FieldOf(k).c_str());
-  if (const auto refusal = FractionRefusal(k, text)) return SetText("Sum", *refusal);
+  if (const auto refusal = FractionRefusal(text)) return SetText("Sum", *refusal);
   const double units = static_cast<double>(Globals::PrecisionFactor) * Val(text);
   Globals::IntegerFraction[k] = Globals::DoubleToInt64(units);
   ShowRunningSum();
@@ -224,12 +222,29 @@ void Start2Window::ShowRunningSum() {
 // The message for the first field whose text is refused, if any. The
 // entries themselves may since have been rewritten elsewhere (the
 // homogenisation procedure does), so only the texts are checked here.
-std::optional<QString> Start2Window::RefusedEntry() const {
-  if (const auto refusal = SalinityRefusal(Text("NaClnumber"))) return refusal;
+std::optional<Start2Window::RefusedField> Start2Window::FirstRefusedField() const {
+  if (const auto refusal = SalinityRefusal(Text("NaClnumber"))) {
+    return RefusedField{"NaClnumber", *refusal};
+  }
   for (Globals::Component k = 1; k < Globals::ComponentCount; ++k) {
-    if (const auto refusal = FractionRefusal(k, Text(FieldOf(k).c_str()))) return refusal;
+    const std::string field = FieldOf(k);
+    if (const auto refusal = FractionRefusal(Text(field.c_str())))
+      return RefusedField{field, *refusal};
   }
   return std::nullopt;
+}
+
+std::optional<QString> Start2Window::RefusedEntry() const {
+  const auto refused = FirstRefusedField();
+  return refused ? std::optional(refused->message) : std::nullopt;
+}
+
+// Says why, and puts the cursor in the field with its text selected.
+void Start2Window::ShowRefusal(const RefusedField& refused) {
+  SetText("Sum", refused.message);
+  auto& field = control<QLineEdit>(refused.field.c_str());
+  field.setFocus();
+  field.selectAll();
 }
 
 std::optional<QString> RefusedFluidEntry() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "app/window_builder.h"
 #include "eos/types.h"
@@ -38,6 +39,12 @@ class Start2Window : public Window {
   std::optional<QString> RefusedEntry() const;
 
  private:
+  struct RefusedField {
+    std::string field;
+    QString message;
+  };
+  std::optional<RefusedField> FirstRefusedField() const;
+  void ShowRefusal(const RefusedField& refused);
   void FractionEntered(Globals::Component k);
   void ShowRunningSum();
 };

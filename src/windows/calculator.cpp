@@ -73,14 +73,14 @@ std::optional<double> CalculatorWindow::TypedEntry(const char* field, const char
 }
 
 std::optional<double> CalculatorWindow::TypedKelvin() {
-  const std::optional<double> typed = TypedEntry(design_.temperatureField, "Temperature");
+  const std::optional<double> typed = TypedEntry(design_.temperatureField, "temperature");
   if (!typed) return std::nullopt;
   return Value("Celsius") ? *typed + Globals::ZeroCelsius : *typed;
 }
 
 void CalculatorWindow::CalculateRoots() {
   if (!FluidAsEntered()) return;
-  const std::optional<double> P = TypedEntry(design_.pressureField, "Pressure");
+  const std::optional<double> P = TypedEntry(design_.pressureField, "pressure");
   if (!P) return;
   const std::optional<double> T = TypedKelvin();
   if (!T) return;

@@ -69,7 +69,7 @@ class CalculatorWindow : public Window {
   // in its message field, emptied its results and changed no shared value.
   //
   //   if (!FluidAsEntered()) return;
-  //   const auto V = TypedEntry("dataEntry", "Molar Volume");
+  //   const auto V = TypedEntry("dataEntry", "volume");
   //   if (!V) return;
   //   const auto T = TypedKelvin();
   //   if (!T) return;
@@ -78,7 +78,8 @@ class CalculatorWindow : public Window {
   //
   // Whether the fluid window holds the fluid the user entered.
   bool FluidAsEntered();
-  // The number typed into the field; `caption` names the entry.
+  // The number typed into the field; `caption` names the entry, briefly:
+  // the message takes the place of a result.
   std::optional<double> TypedEntry(const char* field, const char* caption);
   // Entry mode: the temperature typed into the temperature field, in K, in
   // the unit the radio pair chooses.

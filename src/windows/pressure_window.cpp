@@ -53,7 +53,7 @@ PressureWindow::PressureWindow() : CalculatorWindow(Design) {
 
 void PressureWindow::calculate_Action() {
   if (!FluidAsEntered()) return;
-  const std::optional<double> V = TypedEntry("dataEntry", "Molar Volume");
+  const std::optional<double> V = TypedEntry("dataEntry", "volume");
   if (!V) return;
   const std::optional<double> T = TypedKelvin();
   if (!T) return;

@@ -57,9 +57,9 @@ TemperatureWindow::TemperatureWindow() : CalculatorWindow(Design) {
 
 void TemperatureWindow::calculate_Action() {
   if (!FluidAsEntered()) return;
-  const std::optional<double> V = TypedEntry("dataEntry", "Molar Volume");
+  const std::optional<double> V = TypedEntry("dataEntry", "volume");
   if (!V) return;
-  const std::optional<double> P = TypedEntry("dataEntry1", "Pressure");
+  const std::optional<double> P = TypedEntry("dataEntry1", "pressure");
   if (!P) return;
   const double T = Globals::Temperature(Globals::fraction, Globals::massNaCl, *P, *V);
   // 0 K is the core's answer when no temperature gives the pressure: the

@@ -247,14 +247,13 @@ void TestStart2Window::entriesOutOfRangeAreRefused_data() {
                                 << "100" << salinity;
   QTest::newRow("negative salinity") << "NaClnumber"
                                      << "-1" << salinity;
-  const QString salinityText = QStringLiteral("salinity: not a number");
-  const QString fractionText = QStringLiteral("CO2: not a number");
+  const QString notANumber = QStringLiteral("not a number");
   QTest::newRow("salinity no number") << "NaClnumber"
-                                      << "ten" << salinityText;
+                                      << "ten" << notANumber;
   QTest::newRow("salinity trailing letters") << "NaClnumber"
-                                             << "12abc" << salinityText;
+                                             << "12abc" << notANumber;
   QTest::newRow("salinity decimal comma") << "NaClnumber"
-                                          << "10,5" << salinityText;
+                                          << "10,5" << notANumber;
   QTest::newRow("salinity beyond doubles") << "NaClnumber"
                                            << "1e400" << salinity;
   QTest::newRow("fraction above 1") << "CO2number"
@@ -262,9 +261,9 @@ void TestStart2Window::entriesOutOfRangeAreRefused_data() {
   QTest::newRow("negative fraction") << "CO2number"
                                      << "-0.1" << fraction;
   QTest::newRow("fraction no number") << "CO2number"
-                                      << "abc" << fractionText;
+                                      << "abc" << notANumber;
   QTest::newRow("fraction decimal comma") << "CO2number"
-                                          << "0,8" << fractionText;
+                                          << "0,8" << notANumber;
   QTest::newRow("fraction beyond 64 bits") << "CO2number"
                                            << "1e10" << fraction;
   QTest::newRow("fraction beyond doubles") << "CO2number"
@@ -304,10 +303,15 @@ void TestStart2Window::refusedEntryStopsContinueAndBulk() {
   TypeInto(fluid, "CO2number", "0.5x");
   TypeInto(fluid, "CH4number", "0");
   QCOMPARE(fluid.Text("Sum"), QStringLiteral("1"));
-  Click(fluid, "continue2");
-  QCOMPARE(fluid.Text("Sum"), QStringLiteral("CO2: not a number"));
-  Click(fluid, "PushButton1");
-  QCOMPARE(fluid.Text("Sum"), QStringLiteral("CO2: not a number"));
+  const auto& refused = fluid.control<QLineEdit>("CO2number");
+  for (const char* button : {"continue2", "PushButton1"}) {
+    TypeInto(fluid, "CH4number", "0");
+    Click(fluid, button);
+    QCOMPARE(fluid.Text("Sum"), QStringLiteral("not a number"));
+    // The cursor goes to the field, so the user sees which one it is.
+    QCOMPARE(fluid.focusWidget(), &refused);
+    QCOMPARE(refused.selectedText(), QStringLiteral("0.5x"));
+  }
   QCOMPARE(Globals::fraction, Globals::Composition{});
   QVERIFY(!FindWindow(typeid(Start3Window)));
   QVERIFY(!FindWindow(typeid(BulkComp)));

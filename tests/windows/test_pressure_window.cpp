@@ -106,8 +106,8 @@ void TestPressureWindow::refusesEntriesThatAreNotWholeNumbers_data() {
   QTest::addColumn<QString>("message");  // empty: accepted
   for (const auto& [name, text] : RefusedTexts) {
     QTest::addRow("volume, %s", name) << text << "673.15"
-                                      << "Molar Volume: not a number";
-    QTest::addRow("temperature, %s", name) << "30" << text << "Temperature: not a number";
+                                      << "volume: not a number";
+    QTest::addRow("temperature, %s", name) << "30" << text << "temperature: not a number";
   }
   QTest::newRow("spaces around numbers") << " 40.5 "
                                          << " 673.9  "

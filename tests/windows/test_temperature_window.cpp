@@ -134,8 +134,8 @@ void TestTemperatureWindow::refusesEntriesThatAreNotWholeNumbers_data() {
   QTest::addColumn<QString>("pressure");
   QTest::addColumn<QString>("message");  // empty: accepted
   for (const auto& [name, text] : RefusedTexts) {
-    QTest::addRow("volume, %s", name) << text << PressureAt57315() << "Molar Volume: not a number";
-    QTest::addRow("pressure, %s", name) << "30" << text << "Pressure: not a number";
+    QTest::addRow("volume, %s", name) << text << PressureAt57315() << "volume: not a number";
+    QTest::addRow("pressure, %s", name) << "30" << text << "pressure: not a number";
   }
   QTest::newRow("spaces around numbers") << " 30 "
                                          << " " + PressureAt57315() + " "

@@ -219,8 +219,8 @@ void TestVolumeWindow::refusesEntriesThatAreNotWholeNumbers_data() {
   QTest::addColumn<QString>("message");  // empty: accepted
   for (const auto& [name, text] : RefusedTexts) {
     QTest::addRow("pressure, %s", name) << text << "400"
-                                        << "Pressure: not a number";
-    QTest::addRow("temperature, %s", name) << "1" << text << "Temperature: not a number";
+                                        << "pressure: not a number";
+    QTest::addRow("temperature, %s", name) << "1" << text << "temperature: not a number";
   }
   QTest::newRow("spaces around numbers") << " 1.5 "
                                          << "  400 "

@@ -1,1 +1,0 @@
-// The precompiled Qt headers of the Qt Test programs are built with this.
