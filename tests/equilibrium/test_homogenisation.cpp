@@ -7,6 +7,7 @@
 #include "eos/fluids.h"
 #include "equilibrium/equilibrium_checks.h"
 #include "equilibrium/first_approach.h"
+#include "equilibrium/liquid_vapour_split.h"
 
 namespace {
 
@@ -28,6 +29,15 @@ EquilibriumResult FromFirstApproach(const Point& p) {
       HomogenisationFirstApproach(p.bulk, p.given, p.givenValue, p.mode);
   return Homogenisation(
       {p.bulk, p.salinity, p.given, p.givenValue, start.startValue, p.mode, start.x, start.y});
+}
+
+// Water with a fraction g of each of the thirteen gases, no NaCl.
+Composition WaterWithGasTraces(double g) {
+  Composition x;
+  x.fill(g);
+  x[NaCl] = 0.0;
+  x[H2O] = 1 - 13 * g;
+  return x;
 }
 
 // Water boils where its liquid and vapour roots have equal fugacity: the
@@ -79,6 +89,50 @@ TEST(Homogenisation, ConvergedPointsAreEquilibria) {
   }
 }
 
+// The liquid of a split boils, and its vapour condenses, at the split's
+// pressure, with the other phase of the split as the incipient phase: the
+// homogenisation and the split find the same equilibrium by different
+// objectives.
+TEST(Homogenisation, PhasesOfASplitAreAtTheirBubbleAndDewPoints) {
+  MolecularMasses();
+  struct Case {
+    std::string name;
+    Composition bulk;
+    double salinity;
+  };
+  const Case cases[] = {
+      {"H2O-CO2", Fluid({{H2O, 0.9}, {CO2, 0.1}}), 0},
+      {"fifteen species at 10 % NaCl", WithSalt(checks::WaterWithThirteenGases(), 10), 10},
+  };
+  for (const Case& c : cases) {
+    const LiquidVapourStart start = LiquidVapourFirstApproach(c.bulk, 573.15);
+    const EquilibriumResult split = LiquidVapourSplit(
+        {c.bulk, c.salinity, 100, 573.15, start.pressure, start.vapourVolumeFraction, start.K});
+    ASSERT_EQ(split.message, EquilibriumMessage::Solution) << c.name;
+    const Point bubble{c.name + ", its liquid",
+                       split.phaseX.composition,
+                       c.salinity,
+                       GivenQuantity::Temperature,
+                       573.15,
+                       BubbleMode};
+    const Point dew{c.name + ", its vapour",
+                    split.phaseY.composition,
+                    c.salinity,
+                    GivenQuantity::Temperature,
+                    573.15,
+                    DewMode};
+    for (const Point& p : {bubble, dew}) {
+      const EquilibriumResult r = FromFirstApproach(p);
+      ASSERT_EQ(r.message, EquilibriumMessage::Solution) << p.name;
+      EXPECT_NEAR(r.answer, split.answer, 1e-9 * split.answer) << p.name;
+      for (Component i = 0; i < ComponentCount; ++i) {
+        EXPECT_NEAR(r.phaseX.composition[i], split.phaseX.composition[i], 1e-7) << p.name;
+        EXPECT_NEAR(r.phaseY.composition[i], split.phaseY.composition[i], 1e-7) << p.name;
+      }
+    }
+  }
+}
+
 TEST(Homogenisation, RunsEndWithTheirMessage) {
   struct Case {
     Point point;
@@ -97,6 +151,14 @@ TEST(Homogenisation, RunsEndWithTheirMessage) {
         GivenQuantity::Temperature, 523.15, BubbleMode},
        EquilibriumMessage::NoSolution,
        false},
+      // Butanes barely dissolve in brine: near room temperature their
+      // coefficients in the liquid reach the 227 limit, the objective falls
+      // by 25 orders of magnitude in one pass, and the secant step all but
+      // vanishes 4e73 away from a root. A stall, not a solution.
+      {{"brine with traces of thirteen gases at 20 MPa", WithSalt(WaterWithGasTraces(3e-5), 10), 10,
+        GivenQuantity::Pressure, 20, BubbleMode},
+       EquilibriumMessage::NoSolution,
+       true},
   };
   for (const Case& c : cases) {
     const EquilibriumResult r = FromFirstApproach(c.point);
