@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "eos/fluids.h"
@@ -169,8 +170,8 @@ TEST(Homogenisation, RunsEndWithTheirMessage) {
 
 // Start values that lead to no number or to no phase end the run at once
 // with no solution and nothing to show: start compositions of zeros (no
-// first approach), a zero pressure (every root 0) and a pressure so high
-// that the smallest root is negative.
+// first approach), a zero pressure (every root 0), a pressure so high that
+// the smallest root is negative, and one that is no number at all.
 TEST(Homogenisation, StartsWithoutANumberOrAPhaseHaveNoSolution) {
   MolecularMasses();
   const Composition z = Fluid({{H2O, 0.95}, {CO2, 0.05}});
@@ -185,6 +186,7 @@ TEST(Homogenisation, StartsWithoutANumberOrAPhaseHaveNoSolution) {
       {"zero compositions", start.startValue, Composition{}, Composition{}},
       {"zero pressure", 0.0, start.x, start.y},
       {"1e9 MPa", 1e9, start.x, start.y},
+      {"infinite pressure", std::numeric_limits<double>::infinity(), start.x, start.y},
   };
   for (const Case& c : cases) {
     const EquilibriumResult r = Homogenisation(

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "eos/fluids.h"
@@ -98,13 +99,28 @@ TEST(LiquidVapourSplit, RunsEndWithTheirMessage) {
 }
 
 // K-values of zero, as the module holds them before any first approach,
-// leave the vapour phase empty: no solution, and nothing to show.
-TEST(LiquidVapourSplit, WithoutKValuesThereIsNoSolution) {
+// leave the vapour phase empty; a start pressure of zero leaves no root
+// above the co-volume; an infinite one is no number. Each run ends at once
+// with no solution and nothing to show.
+TEST(LiquidVapourSplit, StartsWithoutANumberOrAPhaseHaveNoSolution) {
   MolecularMasses();
-  const EquilibriumResult r =
-      LiquidVapourSplit({Fluid({{H2O, 0.9}, {CO2, 0.1}}), 0, 100, 573.15, 10, 0.5, {}});
-  EXPECT_EQ(r.message, EquilibriumMessage::NoSolution);
-  EXPECT_FALSE(r.phasesFound);
+  const Composition z = Fluid({{H2O, 0.9}, {CO2, 0.1}});
+  const ComponentVector wilson = LiquidVapourFirstApproach(z, 573.15).K;
+  struct Case {
+    std::string name;
+    double startPressure;
+    ComponentVector K;
+  };
+  const Case cases[] = {
+      {"no K-values", 10, {}},
+      {"zero pressure", 0, wilson},
+      {"infinite pressure", std::numeric_limits<double>::infinity(), wilson},
+  };
+  for (const Case& c : cases) {
+    const EquilibriumResult r = LiquidVapourSplit({z, 0, 100, 573.15, c.startPressure, 0.5, c.K});
+    EXPECT_EQ(r.message, EquilibriumMessage::NoSolution) << c.name;
+    EXPECT_FALSE(r.phasesFound) << c.name;
+  }
 }
 
 }  // namespace
