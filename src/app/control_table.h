@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "app/pictures.h"
@@ -29,9 +30,11 @@ enum class ControlKind {
 
 // A control event that can be bound to a window's handler.
 enum class Event {
-  Action,        // a push button pressed, or a radio button chosen, by the user
-  TextChange,    // the user changed the text of an entry field
-  ValueChanged,  // a scroll bar's value changed, also when the program changed it
+  Action,          // a push button pressed, or a radio button chosen, by the user
+  TextChange,      // the user changed the text of an entry field
+  ValueChanged,    // a scroll bar's value changed, also when the program changed it
+  CellClick,       // a cell of a list pressed: (row, column, x, y) -> handled
+  CellTextChange,  // the user finished editing an editable list cell: (row, column)
 };
 
 enum class Align { Left, Centre, Right };
@@ -76,11 +79,24 @@ struct ControlSettings {
   ScrollRange range = {};
 };
 
-// A handler bound to one event of a control.
+// A handler bound to one event of a control. Action, TextChange and
+// ValueChanged take no arguments. CellClick takes the row and column of the
+// cell and the point in it, and returns whether it handled the click: false
+// lets the list select the row as it would without a handler. CellTextChange
+// takes the row and column of the edited cell.
 template <class W>
 struct Binding {
+  using Plain = void (W::*)();
+  using CellClickHandler = bool (W::*)(int row, int column, int x, int y);
+  using CellHandler = void (W::*)(int row, int column);
+
+  constexpr Binding() = default;
+  constexpr Binding(Event bound, Plain plain) : event(bound), handler(plain) {}
+  constexpr Binding(Event bound, CellClickHandler click) : event(bound), handler(click) {}
+  constexpr Binding(Event bound, CellHandler edit) : event(bound), handler(edit) {}
+
   Event event = Event::Action;
-  void (W::*handler)() = nullptr;
+  std::variant<std::monostate, Plain, CellClickHandler, CellHandler> handler;
 };
 
 // What a control is and looks like: one row of a control table without its
@@ -117,14 +133,24 @@ enum class Placement {
   CentredOnScreen,  // in the middle of the screen
 };
 
+// The sizes between which the user may resize a window's content area.
+struct SizeLimits {
+  int minWidth;
+  int minHeight;
+  int maxWidth;
+  int maxHeight;
+};
+
 // A window's own settings. Every window has a white content area of
-// width x height below its menu bar and cannot be resized.
+// width x height below its menu bar; only a window with size limits can be
+// resized, and then only within them.
 struct WindowSettings {
   const char* title;  // UTF-8
   int width;
   int height;
   Placement placement = Placement::Default;
   bool visible = true;  // shown as soon as it is built, without Show
+  std::optional<SizeLimits> resizable = std::nullopt;
 };
 
 }  // namespace app

@@ -6,7 +6,8 @@
 class QTableWidget;
 
 // What windows do with a Listbox control (a QTableWidget): rows of texts
-// under a heading row.
+// under a heading row. Texts the program writes raise no CellTextChange;
+// a cell is editable by the user only once the window has made it so.
 namespace app {
 
 void DeleteAllRows(QTableWidget& list);
@@ -15,6 +16,13 @@ void DeleteAllRows(QTableWidget& list);
 void AddRow(QTableWidget& list, const QStringList& cells);
 
 QString Cell(const QTableWidget& list, int row, int column);
+void SetCell(QTableWidget& list, int row, int column, const QString& text);
+
+// Lets the user edit the cell: at once after EditCell, or later by a
+// double click or the edit key.
+void SetCellEditable(QTableWidget& list, int row, int column);
+// Opens the editor on an editable cell.
+void EditCell(QTableWidget& list, int row, int column);
 
 void SetHeading(QTableWidget& list, int column, const QString& text);
 

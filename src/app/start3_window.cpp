@@ -2,10 +2,7 @@
 
 #include <array>
 
-#include "app/window_registry.h"
-#include "windows/pressure_window.h"
-#include "windows/temperature_window.h"
-#include "windows/volume_window.h"
+#include "app/procedure_openers.h"
 
 namespace app {
 namespace {
@@ -39,30 +36,12 @@ const ControlTable<Start3Window> Controls{
 };
 // clang-format on
 
-struct ProcedureWindow {
-  const char* radioButton;
-  void (*show)();  // ShowWindow<TheWindowClass>; nullptr until that window exists
-};
-
-// In the order the buttons stand on screen. The calculation windows come
-// with their own subsystems; each then takes its place here, e.g.
-// {"MolarVolumes", ShowWindow<VolumeWindow>}.
-const std::array<ProcedureWindow, 14> ProcedureWindows{{
-    {"MolarVolumes", ShowWindow<VolumeWindow>},
-    {"Pressures", ShowWindow<PressureWindow>},
-    {"Temperatures", ShowWindow<TemperatureWindow>},
-    {"Fugacities", nullptr},          // FugacityWindow
-    {"Homogenisation", nullptr},      // BubbleDewPoint
-    {"LiquidVapour", nullptr},        // LiquidVapourEq
-    {"Spinodal", nullptr},            // SpinodalWindow
-    {"CriticalPoint", nullptr},       // CriticalPointWindow
-    {"InternalEnergy", nullptr},      // EnergyWindow
-    {"Enthalpy", nullptr},            // EnthalpyWindow
-    {"Entropy", nullptr},             // EntropyWindow
-    {"HelmholtzEnergy", nullptr},     // HelmholtzWindow
-    {"GibbsEnergy", nullptr},         // GibbsWindow
-    {"ChemicalPotentials", nullptr},  // ChemPotWindow
-}};
+// The procedures' radio buttons in the order they stand on screen; each
+// opens the window the program registered for it (procedure_openers.h).
+const std::array<const char*, 14> ProcedureButtons{
+    "MolarVolumes", "Pressures",       "Temperatures",  "Fugacities",        "Homogenisation",
+    "LiquidVapour", "Spinodal",        "CriticalPoint", "InternalEnergy",    "Enthalpy",
+    "Entropy",      "HelmholtzEnergy", "GibbsEnergy",   "ChemicalPotentials"};
 
 }  // namespace
 
@@ -71,8 +50,9 @@ Start3Window::Start3Window() {
 }
 
 void Start3Window::PushButton1_Action() {
-  for (const ProcedureWindow& procedure : ProcedureWindows) {
-    if (Value(procedure.radioButton) && procedure.show) procedure.show();
+  for (const char* procedure : ProcedureButtons) {
+    const ProcedureOpener open = FindProcedureOpener(procedure);
+    if (Value(procedure) && open) open();
   }
 }
 

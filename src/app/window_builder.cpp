@@ -8,12 +8,15 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
+#include <memory>
+#include <set>
 
 #include "app/event_loop.h"
 #include "app/menu_bar.h"
@@ -88,7 +91,9 @@ QTableWidget* MakeListbox(const ControlRecord& record, QWidget& parent) {
   // Lines between the columns only; Qt's grid would rule the rows too.
   list->setShowGrid(false);
   if (columns.verticalGridLines) list->setItemDelegate(new ColumnLineDelegate(list));
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Only a cell the window has made editable (listbox.h) takes these.
+  list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                        QAbstractItemView::EditKeyPressed);
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -154,6 +159,35 @@ Align AnchorOf(const ControlRecord& record) {
   return record.settings.align;
 }
 
+// Reports a press on a cell of the list to the window's CellClick handler,
+// with the point in the cell, before the list handles it.
+class CellClickFilter : public QObject {
+ public:
+  CellClickFilter(QTableWidget& list, std::function<bool(int, int, int, int)> handler)
+      : QObject(&list), list_(list), handler_(std::move(handler)) {
+    list.viewport()->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress) return QObject::eventFilter(watched, event);
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    const QModelIndex cell = list_.indexAt(at);
+    if (!cell.isValid()) return false;
+    const QPoint inCell = at - list_.visualRect(cell).topLeft();
+    // A handler that has to wait for a running one cannot decide this
+    // click; the list then handles it as usual.
+    auto handled = std::make_shared<bool>(false);
+    RunHandler([handled, handler = handler_, row = cell.row(), column = cell.column(), inCell] {
+      *handled = handler(row, column, inCell.x(), inCell.y());
+    });
+    return *handled;
+  }
+
+ private:
+  QTableWidget& list_;
+  std::function<bool(int, int, int, int)> handler_;
+};
+
 Align AnchorOf(const QLabel& label) {
   if (label.alignment() & Qt::AlignRight) return Align::Right;
   if (label.alignment() & Qt::AlignHCenter) return Align::Centre;
@@ -178,9 +212,30 @@ void Window::MissingControl(const char* name) {
   qFatal("The window has no control %s", name);
 }
 
+std::optional<std::string> Window::RepeatedName(const std::vector<const char*>& names) {
+  std::set<std::string> seen;
+  for (const char* name : names) {
+    if (!seen.insert(name).second) return name;
+  }
+  return std::nullopt;
+}
+
+// Controls are found by name, so a second control of a name (a table line
+// copied and not renamed) could never be reached.
+void Window::CheckNamesAreUnique(const std::vector<const char*>& names) {
+  if (const auto repeated = RepeatedName(names)) {
+    qFatal("Two controls of the window are named %s", repeated->c_str());
+  }
+}
+
 void Window::BeginBuild(const WindowSettings& settings) {
   setWindowTitle(QString::fromUtf8(settings.title));
-  content_->setFixedSize(settings.width, settings.height);
+  if (const auto& limits = settings.resizable) {
+    content_->setMinimumSize(limits->minWidth, limits->minHeight);
+    content_->setMaximumSize(limits->maxWidth, limits->maxHeight);
+  } else {
+    content_->setFixedSize(settings.width, settings.height);
+  }
 }
 
 QWidget& Window::AddControl(const ControlRecord& record) {
@@ -268,7 +323,30 @@ void Window::Bind(QWidget& widget, Event event, std::function<void()> handler) {
     case Event::ValueChanged:
       connect(&Raiser<QAbstractSlider>(widget), &QAbstractSlider::valueChanged, this, run);
       return;
+    case Event::CellClick:
+    case Event::CellTextChange:
+      break;
   }
+  qFatal("The handler of %s takes no row and column", qPrintable(widget.objectName()));
+}
+
+void Window::BindCellClick(QWidget& widget, Event event, CellClickFunction handler) {
+  if (event != Event::CellClick)
+    qFatal("%s: a handler with arguments", qPrintable(widget.objectName()));
+  new CellClickFilter(Raiser<QTableWidget>(widget), std::move(handler));
+}
+
+// Cells the program writes raise nothing (listbox.h); only the user's edits
+// reach the handler, once the edit is finished.
+void Window::BindCellEdit(QWidget& widget, Event event, CellFunction handler) {
+  if (event != Event::CellTextChange) {
+    qFatal("%s: a handler with arguments", qPrintable(widget.objectName()));
+  }
+  connect(
+      &Raiser<QTableWidget>(widget), &QTableWidget::itemChanged, this,
+      [handler = std::move(handler)](QTableWidgetItem* item) {
+        RunHandler([handler, row = item->row(), column = item->column()] { handler(row, column); });
+      });
 }
 
 void Window::FinishBuild(const WindowSettings& settings) {
@@ -277,8 +355,14 @@ void Window::FinishBuild(const WindowSettings& settings) {
   for (auto it = containers_.rbegin(); it != containers_.rend(); ++it)
     (*it)->lower();
   MenuBar1::Instance().AddTo(*this);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
-  layout()->activate();
+  if (settings.resizable) {
+    layout()->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    layout()->activate();
+    resize(settings.width, settings.height + menuWidget()->sizeHint().height());
+  } else {
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+  }
   if (settings.placement == Placement::CentredOnScreen) {
     move(screen()->availableGeometry().center() - rect().center());
   }
@@ -330,6 +414,13 @@ void Window::SetValue(const char* name, bool on) {
 bool Window::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) RunHandler([this] { Event_Activate(); });
   return QMainWindow::event(event);
+}
+
+void Window::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (isVisible() && event->oldSize().isValid() && event->oldSize() != event->size()) {
+    RunHandler([this] { Event_Resizing(); });
+  }
 }
 
 // Return and Enter press the window's default button, wherever the focus

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,40 +48,69 @@ class Window : public QMainWindow {
   // The content area that holds the controls, below the menu bar.
   QWidget& content() const { return *content_; }
 
+  // The first name that two of these controls share, if any.
+  static std::optional<std::string> RepeatedName(const std::vector<const char*>& names);
+
  protected:
   Window();
 
   // The one routine that builds any window from its table: window settings,
   // then each control in creation order with its picture, settings and
   // handlers, then the menu bar; shows the window when its settings say so.
+  // Two controls of one name are a fault of the program.
   template <class W>
   void Build(const WindowSettings& settings, const ControlTable<W>& controls) {
+    std::vector<const char*> names;
+    for (const Control<W>& row : controls)
+      names.push_back(row.record.name);
+    CheckNamesAreUnique(names);
     BeginBuild(settings);
     for (const Control<W>& row : controls) {
       QWidget& widget = AddControl(row.record);
-      for (const Binding<W>& binding : row.events) {
-        if (binding.handler) {
-          Bind(widget, binding.event,
-               [this, handler = binding.handler] { (static_cast<W*>(this)->*handler)(); });
-        }
-      }
+      for (const Binding<W>& binding : row.events)
+        BindHandler(widget, binding);
     }
     FinishBuild(settings);
   }
 
   // Runs each time the window becomes the active window; may run twice.
   virtual void Event_Activate() {}
+  // Runs each time the user has changed the size of a resizable window;
+  // content().height() is then its new height.
+  virtual void Event_Resizing() {}
 
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  using CellClickFunction = std::function<bool(int row, int column, int x, int y)>;
+  using CellFunction = std::function<void(int row, int column)>;
+
+  template <class W>
+  void BindHandler(QWidget& widget, const Binding<W>& binding) {
+    W* self = static_cast<W*>(this);
+    if (auto plain = std::get_if<typename Binding<W>::Plain>(&binding.handler)) {
+      Bind(widget, binding.event, [self, handler = *plain] { (self->*handler)(); });
+    } else if (auto click = std::get_if<typename Binding<W>::CellClickHandler>(&binding.handler)) {
+      BindCellClick(widget, binding.event, [self, handler = *click](int r, int c, int x, int y) {
+        return (self->*handler)(r, c, x, y);
+      });
+    } else if (auto edit = std::get_if<typename Binding<W>::CellHandler>(&binding.handler)) {
+      BindCellEdit(widget, binding.event,
+                   [self, handler = *edit](int r, int c) { (self->*handler)(r, c); });
+    }
+  }
+
   [[noreturn]] static void MissingControl(const char* name);
+  static void CheckNamesAreUnique(const std::vector<const char*>& names);
   void BeginBuild(const WindowSettings& settings);
   QWidget& AddControl(const ControlRecord& record);
   QWidget* CreateWidget(const ControlRecord& record, QWidget& parent);
   void JoinRadioGroup(QAbstractButton& button, const ControlRecord& record);
   void Bind(QWidget& widget, Event event, std::function<void()> handler);
+  void BindCellClick(QWidget& widget, Event event, CellClickFunction handler);
+  void BindCellEdit(QWidget& widget, Event event, CellFunction handler);
   void FinishBuild(const WindowSettings& settings);
 
   QWidget* content_;

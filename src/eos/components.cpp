@@ -39,6 +39,18 @@ std::string_view ComponentName(Component i) {
   return IsComponent(i) ? Table[i].name : "";
 }
 
+double MolarMass(Component i) {
+  return IsComponent(i) ? Table[i].MM : 0.0;
+}
+
+double CriticalTemperature(Component i) {
+  return IsComponent(i) ? Table[i].Tcrit : 0.0;
+}
+
+double CriticalPressure(Component i) {
+  return IsComponent(i) ? Table[i].Pcrit : 0.0;
+}
+
 void CriticalValues() {
   for (Component i = 0; i < ComponentCount; ++i) {
     Ttrip[i] = Table[i].Ttrip;

@@ -20,81 +20,121 @@ double Polynomial(const std::array<double, 4>& c, double t) {
   return c[0] + c[1] * t + c[2] * (t * t) + c[3] * (t * t * t);
 }
 
-}  // namespace
-
-double bMixture(const Composition& x, double massNaCl) {
-  CriticalValues();
-  const double factor = CubeRootOfTwoMinusOne();
-  for (Component i = 2; i < ComponentCount; ++i)
-    b[i] = (factor * R * Tcrit[i]) / (3 * Pcrit[i]);
-  b[NaCl] = Correlations::BrineCoVolume(massNaCl);
-  b[H2O] = b[NaCl];
-  double sum = 0.0;
-  for (Component i = 0; i < ComponentCount; ++i)
-    sum += x[i] * b[i];
-  return sum;
+// Redlich–Kwong attraction parameter of a pure component from its critical
+// constants, units of a.
+double CriticalPointAttraction(Component k, double factor) {
+  const double Tc = CriticalTemperature(k);
+  return R2 * (Tc * Tc) * std::sqrt(Tc) / (9 * CriticalPressure(k) * factor);
 }
 
-double a0(double massNaCl, double T) {
+}  // namespace
+
+ComponentVector CoVolumes(double salinity) {
+  const double factor = CubeRootOfTwoMinusOne();
+  ComponentVector bi{};
+  for (Component i = CO2; i < ComponentCount; ++i)
+    bi[i] = (factor * R * CriticalTemperature(i)) / (3 * CriticalPressure(i));
+  bi[NaCl] = Correlations::BrineCoVolume(salinity);
+  bi[H2O] = bi[NaCl];
+  return bi;
+}
+
+double bMixture(const Composition& x, double salinity) {
+  CriticalValues();
+  b = CoVolumes(salinity);
+  return LinearSum(x, b);
+}
+
+double a0(double salinity, double T) {
   const double t = T - ZeroCelsius;
-  const double s = massNaCl;
+  const double s = salinity;
   const auto& c = Correlations::a0Exponent;
   return Correlations::BrineUnit *
          std::exp(Polynomial(c[0], t) + Polynomial(c[1], t) * s + Polynomial(c[2], t) * (s * s) +
                   Polynomial(c[3], t) * (s * s * s));
 }
 
-double aMixture(const Composition& x, double massNaCl, double T) {
+std::array<double, 3> a0ExponentSlopes(double salinity, double T) {
   const double t = T - ZeroCelsius;
-  CriticalValues();
+  const double s = salinity;
+  const auto& c = Correlations::a0Exponent;
+  const double c1 = Polynomial(c[1], t), c2 = Polynomial(c[2], t), c3 = Polynomial(c[3], t);
+  return {c1 + (2 * c2) * s + ((3 * c3) * s) * s, 2 * c2 + 6 * c3 * s, 6 * c3};
+}
 
-  // g is the base of the geometric-mean cross terms.
-  ComponentVector g{};
+ComponentVector AttractionBase(double salinity, double T) {
+  const double t = T - ZeroCelsius;
   const double factor = CubeRootOfTwoMinusOne();
-  for (Component i = 5; i < ComponentCount; ++i) {
-    a[i][i] = R2 * (Tcrit[i] * Tcrit[i]) * std::sqrt(Tcrit[i]) / (9 * Pcrit[i] * factor);
-    g[i] = a[i][i];
-  }
-  a[H2O][H2O] = Correlations::BrineDiagonal(massNaCl, t);
-  a[NaCl][NaCl] = a[H2O][H2O];
-  a[CO2][CO2] = Correlations::CO2Diagonal(t);
-  a[CH4][CH4] = Correlations::CH4Diagonal(t);
-  a[N2][N2] = Correlations::N2Diagonal(t);
-
-  g[H2O] = a0(massNaCl, T);
+  ComponentVector g{};
+  for (Component k = H2S; k < ComponentCount; ++k)
+    g[k] = CriticalPointAttraction(k, factor);
+  g[H2O] = a0(salinity, T);
   g[NaCl] = g[H2O];
   g[CO2] = Correlations::CO2CrossBase;
-  g[CH4] = a[CH4][CH4];
-  g[N2] = a[N2][N2];
+  g[CH4] = Correlations::CH4Diagonal(t);
+  g[N2] = Correlations::N2Diagonal(t);
+  return g;
+}
+
+double BrineSlope(double T) {
+  using namespace Correlations;
+  return BrineSalinity * std::exp(BrineDecay * (T - ZeroCelsius)) * BrineUnit;
+}
+
+AttractionMatrix AttractionMatrixAt(double salinity, double T) {
+  const double t = T - ZeroCelsius;
+  ComponentVector g = AttractionBase(salinity, T);
+  AttractionMatrix m{};
+  for (Component k = H2S; k < ComponentCount; ++k)
+    m[k][k] = g[k];
+  m[H2O][H2O] = Correlations::BrineDiagonal(salinity, t);
+  m[NaCl][NaCl] = m[H2O][H2O];
+  m[CO2][CO2] = Correlations::CO2Diagonal(t);
+  m[CH4][CH4] = Correlations::CH4Diagonal(t);
+  m[N2][N2] = Correlations::N2Diagonal(t);
+
   // A term that has turned negative has left the range of its correlation.
   for (double& gi : g) {
     if (gi < 0) gi = 0;
   }
-
   for (Component i = 0; i < ComponentCount; ++i) {
     for (Component j = 0; j < ComponentCount; ++j) {
-      if (i != j) a[i][j] = std::sqrt(g[i] * g[j]);
-      if (a[i][j] < 0) a[i][j] = 0;
+      if (i != j) m[i][j] = std::sqrt(g[i] * g[j]);
+      if (m[i][j] < 0) m[i][j] = 0;
     }
   }
-  a[NaCl][H2O] = a[NaCl][NaCl];
-  a[H2O][NaCl] = a[H2O][H2O];
+  m[NaCl][H2O] = m[NaCl][NaCl];
+  m[H2O][NaCl] = m[H2O][H2O];
 
   const double association = Correlations::Association(T);
-  a[H2O][CO2] = a[H2O][CO2] + association;
-  a[CO2][H2O] = a[H2O][CO2];
-  a[NaCl][CO2] = a[NaCl][CO2] + association;
-  a[CO2][NaCl] = a[NaCl][CO2];
+  m[H2O][CO2] = m[H2O][CO2] + association;
+  m[CO2][H2O] = m[H2O][CO2];
+  m[NaCl][CO2] = m[NaCl][CO2] + association;
+  m[CO2][NaCl] = m[NaCl][CO2];
+  return m;
+}
 
-  // A pair absent from the fluid adds nothing, also where its a_ij has
-  // overflowed at very low temperature (0·∞ would poison the sum).
+double aMixture(const Composition& x, double salinity, double T) {
+  CriticalValues();
+  a = AttractionMatrixAt(salinity, T);
+  return QuadraticSum(x, a);
+}
+
+double QuadraticSum(const Composition& x, const AttractionMatrix& aij) {
   double sum = 0.0;
   for (Component i = 0; i < ComponentCount; ++i) {
     for (Component j = 0; j < ComponentCount; ++j) {
       const double weight = x[i] * x[j];
-      if (weight != 0) sum += weight * a[i][j];
+      if (weight != 0) sum += weight * aij[i][j];
     }
   }
+  return sum;
+}
+
+double LinearSum(const Composition& x, const ComponentVector& bi) {
+  double sum = 0.0;
+  for (Component i = 0; i < ComponentCount; ++i)
+    sum += x[i] * bi[i];
   return sum;
 }
 

@@ -10,6 +10,15 @@
 #include "eos/saturation.h"
 
 namespace Globals {
+namespace {
+
+// Wilson's constant, dimensionless:
+// ln K_i = ln(Pc_i/P) + 5.373·(1 + ω_i)·(1 − Tc_i/T). As 5.373·(1 − 1/0.7)
+// is about −ln 10, K_i·P is close to the vapour pressure that the acentric
+// factor ω_i stands for at T = 0.7·Tc_i.
+constexpr double WilsonConstant = 5.373;
+
+}  // namespace
 
 double RaoultPressure(const Composition& x, double T, RaoultMode mode) {
   double sum = 0.0;
@@ -28,7 +37,8 @@ ComponentVector WilsonDistribution(double T, double P) {
   if (T > 0 && P > 0) {
     CriticalValues();
     for (Component i = 0; i < ComponentCount; ++i) {
-      K[i] = std::exp(std::log(Pcrit[i] / P) + (5.373 * (1 + Acentric[i])) * (1 - Tcrit[i] / T));
+      K[i] = std::exp(std::log(Pcrit[i] / P) +
+                      (WilsonConstant * (1 + Acentric[i])) * (1 - Tcrit[i] / T));
     }
   }
   return K;

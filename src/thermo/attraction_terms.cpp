@@ -7,7 +7,6 @@
 #include "eos/attraction_correlations.h"
 #include "eos/constants.h"
 #include "eos/mixing.h"
-#include "eos/module_state.h"
 
 namespace Globals {
 namespace {
@@ -40,67 +39,39 @@ double BrineFactor(double t) {
 
 }  // namespace
 
-ComponentVector AttractionBase(double massNaCl, double T) {
-  const double t = T - ZeroCelsius;
-  const double omega = std::pow(2.0, 1.0 / 3.0) - 1.0;
-  ComponentVector g{};
-  for (Component k = H2S; k < ComponentCount; ++k) {
-    g[k] = R2 * (Tcrit[k] * Tcrit[k]) * std::sqrt(Tcrit[k]) / (9 * Pcrit[k] * omega);
-  }
-  g[H2O] = a0(massNaCl, T);
-  g[NaCl] = g[H2O];
-  g[CO2] = CO2CrossBase;
-  g[CH4] = CH4Diagonal(t);
-  g[N2] = N2Diagonal(t);
-  return g;
-}
-
-ComponentVector AttractionBaseSlope(double massNaCl, double T) {
+ComponentVector AttractionBaseSlope(double salinity, double T) {
   const double t = T - ZeroCelsius;
   std::array<double, 4> exponentSlope{};
   for (std::size_t k = 0; k < exponentSlope.size(); ++k) {
     exponentSlope[k] = SeriesSlope(a0Exponent[k], t);
   }
   ComponentVector G{};
-  G[H2O] = a0(massNaCl, T) * Series(exponentSlope, massNaCl);
+  G[H2O] = a0(salinity, T) * Series(exponentSlope, salinity);
   G[NaCl] = G[H2O];
   G[CH4] = SeriesSlope(CH4Line, t);
   G[N2] = SeriesSlope(N2Line, t);
   return G;
 }
 
-ComponentVector AttractionDiagonal(double massNaCl, double T) {
+ComponentVector AttractionDiagonal(double salinity, double T) {
   const double t = T - ZeroCelsius;
-  ComponentVector d = AttractionBase(massNaCl, T);
-  d[H2O] = BrineDiagonal(massNaCl, t);
+  ComponentVector d = AttractionBase(salinity, T);
+  d[H2O] = BrineDiagonal(salinity, t);
   d[NaCl] = d[H2O];
   d[CO2] = CO2Diagonal(t);
   return d;
 }
 
-ComponentVector AttractionDiagonalSlope(double massNaCl, double T) {
+ComponentVector AttractionDiagonalSlope(double salinity, double T) {
   const double t = T - ZeroCelsius;
   const double E = BrineFactor(t);
   ComponentVector D{};
-  D[H2O] = (BrineTemperature + BrineSalinity * massNaCl) * BrineDecay * E * BrineUnit;
+  D[H2O] = (BrineTemperature + BrineSalinity * salinity) * BrineDecay * E * BrineUnit;
   D[NaCl] = D[H2O];
   D[CO2] = SeriesSlope(CO2DiagonalCoefficients, t) * CO2Unit;
   D[CH4] = SeriesSlope(CH4Line, t);
   D[N2] = SeriesSlope(N2Line, t);
   return D;
-}
-
-double BrineSlope(double T) {
-  return BrineSalinity * BrineFactor(T - ZeroCelsius) * BrineUnit;
-}
-
-double a0SalinitySlope(double massNaCl, double T) {
-  const double t = T - ZeroCelsius;
-  std::array<double, 4> exponent{};
-  for (std::size_t k = 0; k < exponent.size(); ++k) {
-    exponent[k] = Series(a0Exponent[k], t);
-  }
-  return SeriesSlope(exponent, massNaCl);
 }
 
 double AssociationSlope(double T) {

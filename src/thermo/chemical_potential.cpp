@@ -19,19 +19,21 @@ double StandardChemicalPotential(Component i, double T) {
 
 }  // namespace
 
-double ChemicalPotential(Component i, const Composition& x, double massNaCl, double T, double V) {
-  const double a = aMixture(x, massNaCl, T);
-  const double b = bMixture(x, massNaCl);
+double ChemicalPotential(Component i, const Composition& x, double salinity, double T, double V) {
+  aMixture(x, salinity, T);
+  const double bm = bMixture(x, salinity);
   // An absent component has no finite chemical potential (it tends to −∞).
-  if (!(b < V && T > 0 && IsComponent(i) && x[i] > 0)) return 0.0;
+  if (!(bm < V && T > 0 && IsComponent(i) && x[i] > 0)) return 0.0;
+  const MixtureParameters p = MixtureParametersAt(x, salinity, T);
+  const double am = p.mixtureAttraction;
   const double r = std::sqrt(T);
   const double RT = R * T;
-  const double Lm = std::log((V - b) / V);
-  const double Lp = std::log((V + b) / V);
-  const double An = dAdn(i, x, massNaCl, T);
-  const double Bn = dBdn(i, x);
-  return StandardChemicalPotential(i, T) - (An / (b * r) - Bn * a / (b * b * r)) * Lp -
-         a * Bn / (b * r * (V + b)) - RT * Lm + RT * Bn / (V - b) +
+  const double Lm = std::log((V - bm) / V);
+  const double Lp = std::log((V + bm) / V);
+  const double An = dAdn(i, p);
+  const double Bn = dBdn(i, p);
+  return StandardChemicalPotential(i, T) - (An / (bm * r) - Bn * am / (bm * bm * r)) * Lp -
+         am * Bn / (bm * r * (V + bm)) - RT * Lm + RT * Bn / (V - bm) +
          RT * std::log(x[i] * RT / (StandardPressure * V));
 }
 

@@ -29,21 +29,23 @@ void NeutralResult() {
 }  // namespace
 
 void Fugacities(const Composition& x, double s, double T, double P, double V) {
-  const double b = bMixture(x, s);
-  if (!AllFinite(x, s, T, P, V) || !(P > 0) || !(T > 0) || !(b < V)) {
+  const double bm = bMixture(x, s);
+  if (!AllFinite(x, s, T, P, V) || !(P > 0) || !(T > 0) || !(bm < V)) {
     NeutralResult();
     return;
   }
-  const double a = aMixture(x, s, T);
+  aMixture(x, s, T);
+  const MixtureParameters p = MixtureParametersAt(x, s, T);
+  const double am = p.mixtureAttraction;
   const double RTr = R * T * std::sqrt(T);
-  const double L = std::log((V + b) / V);
+  const double L = std::log((V + bm) / V);
   const double lnZ = std::log(P * V / (R * T));
   for (Component i = 0; i < ComponentCount; ++i) {
-    const double Bi = dBdn(i, x);
-    const double Ai = dAdn(i, x, s, T);
+    const double Bi = dBdn(i, p);
+    const double Ai = dAdn(i, p);
     // ∂(n·A_res/RT)/∂n_i at fixed total volume, minus ln Z.
-    const double lnPhi = std::log(V / (V - b)) + Bi / (V - b) - Ai * L / (b * RTr) +
-                         a * Bi * L / (b * b * RTr) - a * Bi / ((V + b) * b * RTr) - lnZ;
+    const double lnPhi = std::log(V / (V - bm)) + Bi / (V - bm) - Ai * L / (bm * RTr) +
+                         am * Bi * L / (bm * bm * RTr) - am * Bi / ((V + bm) * bm * RTr) - lnZ;
     const double phi = std::fabs(lnPhi) < LogCoefficientLimit ? std::exp(lnPhi) : 1.0;
     Coefficient[i] = phi;
     Fugacity[i] = x[i] * phi * P;

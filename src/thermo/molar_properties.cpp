@@ -19,12 +19,12 @@ struct MixtureState {
   double Lp;  // ln((V + b)/V)
 };
 
-std::optional<MixtureState> StateInDomain(const Composition& x, double massNaCl, double T,
+std::optional<MixtureState> StateInDomain(const Composition& x, double salinity, double T,
                                           double V) {
-  const double b = bMixture(x, massNaCl);
-  const double a = aMixture(x, massNaCl, T);
-  if (!(b < V && T > 0)) return std::nullopt;
-  return MixtureState{T, V, a, b, std::sqrt(T), std::log((V - b) / V), std::log((V + b) / V)};
+  const double bm = bMixture(x, salinity);
+  const double am = aMixture(x, salinity, T);
+  if (!(bm < V && T > 0)) return std::nullopt;
+  return MixtureState{T, V, am, bm, std::sqrt(T), std::log((V - bm) / V), std::log((V + bm) / V)};
 }
 
 // Σ x_i·R·ln(0.1·V/(x_i·R·T)) over the counting components: minus the
@@ -63,37 +63,37 @@ double HelmholtzOf(const Composition& x, const MixtureState& s) {
          ResidualHelmholtz(s) - T * IdealMixing(x, T, s.V);
 }
 
-double EnergyOf(const Composition& x, double massNaCl, const MixtureState& s) {
-  return IdealGas(EnthalpySelector, x, s.T) - R * s.T + ResidualEnergy(s, dAdT(x, massNaCl, s.T));
+double EnergyOf(const Composition& x, double salinity, const MixtureState& s) {
+  return IdealGas(EnthalpySelector, x, s.T) - R * s.T + ResidualEnergy(s, dAdT(x, salinity, s.T));
 }
 
 }  // namespace
 
-double Entropy(const Composition& x, double massNaCl, double T, double V) {
-  const auto s = StateInDomain(x, massNaCl, T, V);
+double Entropy(const Composition& x, double salinity, double T, double V) {
+  const auto s = StateInDomain(x, salinity, T, V);
   if (!s) return 0.0;
-  return IdealGas(EntropySelector, x, T) + ResidualEntropy(*s, dAdT(x, massNaCl, T)) +
+  return IdealGas(EntropySelector, x, T) + ResidualEntropy(*s, dAdT(x, salinity, T)) +
          IdealMixing(x, T, V);
 }
 
-double Helmholtz(const Composition& x, double massNaCl, double T, double V) {
-  const auto s = StateInDomain(x, massNaCl, T, V);
+double Helmholtz(const Composition& x, double salinity, double T, double V) {
+  const auto s = StateInDomain(x, salinity, T, V);
   return s ? HelmholtzOf(x, *s) : 0.0;
 }
 
-double Gibbs(const Composition& x, double massNaCl, double T, double V) {
-  const auto s = StateInDomain(x, massNaCl, T, V);
+double Gibbs(const Composition& x, double salinity, double T, double V) {
+  const auto s = StateInDomain(x, salinity, T, V);
   return s ? HelmholtzOf(x, *s) + PressureVolume(*s) : 0.0;
 }
 
-double Enthalpy(const Composition& x, double massNaCl, double T, double V) {
-  const auto s = StateInDomain(x, massNaCl, T, V);
-  return s ? EnergyOf(x, massNaCl, *s) + PressureVolume(*s) : 0.0;
+double Enthalpy(const Composition& x, double salinity, double T, double V) {
+  const auto s = StateInDomain(x, salinity, T, V);
+  return s ? EnergyOf(x, salinity, *s) + PressureVolume(*s) : 0.0;
 }
 
-double Energy(const Composition& x, double massNaCl, double T, double V) {
-  const auto s = StateInDomain(x, massNaCl, T, V);
-  return s ? EnergyOf(x, massNaCl, *s) : 0.0;
+double Energy(const Composition& x, double salinity, double T, double V) {
+  const auto s = StateInDomain(x, salinity, T, V);
+  return s ? EnergyOf(x, salinity, *s) : 0.0;
 }
 
 }  // namespace Globals

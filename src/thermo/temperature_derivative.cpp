@@ -33,15 +33,19 @@ double EntrySlope(const AttractionSlopes& s, Component i, Component j) {
 
 }  // namespace
 
-double dAdT(const Composition& x, double massNaCl, double T) {
-  const AttractionSlopes slopes{AttractionBase(massNaCl, T), AttractionBaseSlope(massNaCl, T),
-                                AttractionDiagonal(massNaCl, T),
-                                AttractionDiagonalSlope(massNaCl, T), AssociationSlope(T)};
+double dAdT(const Composition& x, double salinity, double T) {
+  return dAdT(MixtureParametersAt(x, salinity, T));
+}
+
+double dAdT(const MixtureParameters& p) {
+  const double s = p.salinity, T = p.T;
+  const AttractionSlopes slopes{p.base, AttractionBaseSlope(s, T), AttractionDiagonal(s, T),
+                                AttractionDiagonalSlope(s, T), AssociationSlope(T)};
   double sum = 0.0;
   for (Component i = 0; i < ComponentCount; ++i) {
-    if (!(x[i] > 0)) continue;
+    if (!(p.x[i] > 0)) continue;
     for (Component j = 0; j < ComponentCount; ++j) {
-      if (x[j] > 0) sum += x[i] * x[j] * EntrySlope(slopes, i, j);
+      if (p.x[j] > 0) sum += p.x[i] * p.x[j] * EntrySlope(slopes, i, j);
     }
   }
   return sum;

@@ -1,6 +1,7 @@
 #include "windows/calculator.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/number_text.h"
 #include "eos/constants.h"
@@ -16,58 +17,9 @@ const char* const ChoiceTextNames[] = {"TextChoice0", "TextChoice1", "TextChoice
 const QString CelsiusUnit = QStringLiteral(u"\u02DACelsius");
 const QString KelvinUnit = QStringLiteral("Kelvin");
 
-}  // namespace
-
-QString ResultText(double value) {
-  return std::isfinite(value) ? Str(value) : NoSolution;
-}
-
-double TemperatureUnitSwitch::EnteredKelvin(const Window& window, const char* field,
-                                            double otherwise) const {
-  double T = otherwise;
-  if (window.Value("Celsius")) T = Val(window.Text(field)) + Globals::ZeroCelsius;
-  if (window.Value("Kelvin")) T = Val(window.Text(field));
-  return T;
-}
-
-void TemperatureUnitSwitch::ShowUnit(Window& window) const {
-  if (window.Value("Kelvin")) window.SetText(unitLabel, KelvinUnit);
-  if (window.Value("Celsius")) window.SetText(unitLabel, CelsiusUnit);
-}
-
-void TemperatureUnitSwitch::ShowResult(Window& window, const char* resultField,
-                                       std::optional<double> kelvin) const {
-  ShowUnit(window);
-  if (!kelvin) {
-    window.SetText(resultField, QString());
-  } else if (window.Value("Celsius")) {
-    window.SetText(resultField, ResultText(*kelvin - Globals::ZeroCelsius));
-  } else {
-    window.SetText(resultField, ResultText(*kelvin));
-  }
-}
-
-QString RootText(const Globals::CubicRoots& roots, int k) {
-  const double re = roots[0][k], im = roots[1][k];
-  if (!std::isfinite(re) || !std::isfinite(im)) return NoSolution;
-  if (im == 0) return Str(re);
-  return Str(re) + QStringLiteral(" and ") + Str(im) + QStringLiteral(u"\u00B7i");
-}
-
-RootVolumes ShowRoots(Window& window, const Globals::CubicRoots& roots) {
-  for (const char* choice : ChoiceNames)
-    window.SetValue(choice, false);
-  RootVolumes volumes{};
-  for (int k = 0; k < 3; ++k) {
-    const double re = roots[0][k], im = roots[1][k];
-    const bool finite = std::isfinite(re) && std::isfinite(im);
-    volumes[k] = !finite ? NAN : im == 0 ? re : 0.0;
-    // The shared record never holds a value that is not a number: the
-    // isochore and other windows read it as a molar volume.
-    Globals::MolarVolumes[k] = finite ? volumes[k] : 0.0;
-    window.SetText(ChoiceTextNames[k], RootText(roots, k));
-  }
-  return volumes;
+void ClearTexts(Window& window, const std::vector<const char*>& names) {
+  for (const char* name : names)
+    window.SetText(name, QString());
 }
 
 void ClearRoots(Window& window) {
@@ -77,13 +29,99 @@ void ClearRoots(Window& window) {
     window.SetValue(choice, false);
 }
 
-bool RootChosen(const Window& window, int k) {
-  return window.Value(ChoiceNames[k]);
+}  // namespace
+
+QString ResultText(double value) {
+  return std::isfinite(value) ? Str(value) : NoSolution;
 }
 
-void ClearTexts(Window& window, std::initializer_list<const char*> names) {
-  for (const char* name : names)
-    window.SetText(name, QString());
+QString RootText(const Globals::CubicRoots& roots, int k) {
+  const double re = roots[0][k], im = roots[1][k];
+  if (!std::isfinite(re) || !std::isfinite(im)) return NoSolution;
+  if (im == 0) return Str(re);
+  return Str(re) + QStringLiteral(" and ") + Str(im) + QStringLiteral(u"\u00B7i");
+}
+
+CalculatorWindow::CalculatorWindow(CalculatorDesign design) : design_(std::move(design)) {}
+
+double CalculatorWindow::EnteredKelvin() const {
+  const double typed = Val(Text(design_.temperatureField));
+  return Value("Celsius") ? typed + Globals::ZeroCelsius : typed;
+}
+
+void CalculatorWindow::CalculateRoots() {
+  Globals::TempKelvin = EnteredKelvin();
+  Globals::PresMPa = Val(Text(design_.pressureField));
+  const RootCalculation calculation =
+      SolveRoots(Globals::fraction, Globals::massNaCl, Globals::TempKelvin, Globals::PresMPa);
+  for (const char* choice : ChoiceNames)
+    SetValue(choice, false);
+  for (int k = 0; k < 3; ++k) {
+    // The shared record never holds a value that is not a number: the
+    // isochore and other windows read it as a molar volume.
+    const double V = calculation.MolarVolume(k);
+    Globals::MolarVolumes[k] = std::isfinite(V) ? V : 0.0;
+    SetText(ChoiceTextNames[k], RootText(calculation.roots, k));
+  }
+  lastRoots_ = calculation;
+  ClearTexts(*this, design_.results);
+}
+
+void CalculatorWindow::ShowTemperature(double kelvin) {
+  lastKelvin_ = kelvin;
+  ShowTemperatureResult();
+}
+
+void CalculatorWindow::ShowRoot(const RootCalculation&, int) {}
+
+void CalculatorWindow::ChooseRoot(int k) {
+  if (!Value(ChoiceNames[k])) return;
+  if (!lastRoots_) return ClearTexts(*this, design_.results);
+  ShowRoot(*lastRoots_, k);
+}
+
+void CalculatorWindow::Choice0_Action() {
+  ChooseRoot(0);
+}
+void CalculatorWindow::Choice1_Action() {
+  ChooseRoot(1);
+}
+void CalculatorWindow::Choice2_Action() {
+  ChooseRoot(2);
+}
+
+void CalculatorWindow::ShowUnit() {
+  SetText(design_.unitLabel, Value("Celsius") ? CelsiusUnit : KelvinUnit);
+}
+
+void CalculatorWindow::ShowTemperatureResult() {
+  ShowUnit();
+  if (!lastKelvin_) return SetText(design_.temperatureField, QString());
+  const double shown = Value("Celsius") ? *lastKelvin_ - Globals::ZeroCelsius : *lastKelvin_;
+  SetText(design_.temperatureField, ResultText(shown));
+}
+
+// The switch converts nothing that was typed: in entry mode the unit
+// applies at the next calculation.
+void CalculatorWindow::UnitChosen() {
+  if (design_.unitMode == UnitMode::Result) return ShowTemperatureResult();
+  ShowUnit();
+}
+
+void CalculatorWindow::Kelvin_Action() {
+  UnitChosen();
+}
+void CalculatorWindow::Celsius_Action() {
+  UnitChosen();
+}
+
+// The unit radios and every shared value stay as they are.
+void CalculatorWindow::Clear_Action() {
+  ClearTexts(*this, design_.entries);
+  if (design_.rootSelector) ClearRoots(*this);
+  ClearTexts(*this, design_.results);
+  lastRoots_.reset();
+  lastKelvin_.reset();
 }
 
 }  // namespace app

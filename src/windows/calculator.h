@@ -1,18 +1,19 @@
 #pragma once
 
 #include <QString>
-#include <array>
-#include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "app/window_builder.h"
 #include "eos/types.h"
+#include "windows/root_calculation.h"
 
-// What every calculation window shares: reading a temperature in the unit
-// its radio pair chooses, showing a temperature in that unit, listing the
-// three cubic roots for the user to choose one, showing results and
-// clearing fields. Each window configures these with the names of its own
-// controls.
+// What every calculation window shares, written once: the temperature unit
+// switch, the root selector, "clear", and the record of the window's last
+// calculation. A window derives from CalculatorWindow, names its controls
+// in a CalculatorDesign, takes the shared rows of calculator_rows.h into its
+// control table and adds its own calculate handler; a window with a root
+// selector also says what a chosen root shows (ShowRoot).
 namespace app {
 
 // Shown wherever a number has no finite value.
@@ -21,47 +22,72 @@ inline constexpr const char* NoSolution = "no solution";
 // The text of a result: Str of a finite value, "no solution" otherwise.
 QString ResultText(double value);
 
-// The temperature unit radio pair: "Kelvin" and "Celsius".
-struct TemperatureUnitSwitch {
-  const char* unitLabel;  // shows "Kelvin" or "˚Celsius"
-
-  // Entry mode: the temperature typed into the field, in K. The unit is
-  // read only here, when a calculation reads the field; with neither
-  // radio on (which the exclusive pair never allows) `otherwise`.
-  double EnteredKelvin(const Window& window, const char* field, double otherwise) const;
-
-  // Entry mode: the unit label follows the chosen radio; nothing is
-  // converted or recomputed.
-  void ShowUnit(Window& window) const;
-
-  // Result mode: the unit label, and the temperature in `resultField` in
-  // the chosen unit; the field is emptied when there is no temperature.
-  void ShowResult(Window& window, const char* resultField, std::optional<double> kelvin) const;
-};
-
-// The three roots of the cubic in V as a window's last calculation found
-// them, by slot: a real root's volume, 0 for a complex one (as the shared
-// MolarVolumes holds it), not-a-number where the state has no solution.
-using RootVolumes = std::array<double, 3>;
-
 // The text of root k: the real part, or for a complex root the real part,
 // " and ", the imaginary part and "·i"; "no solution" for a root that is
 // not finite.
 QString RootText(const Globals::CubicRoots& roots, int k);
 
-// The root selector: radio buttons Choice0 to Choice2 with the labels
-// TextChoice0 to TextChoice2. Lists the roots, turns every radio off and
-// stores the roots in the shared MolarVolumes (0 for a root without a
-// real volume); returns them as the window's own record.
-RootVolumes ShowRoots(Window& window, const Globals::CubicRoots& roots);
+// Entry: the user types the temperature in the chosen unit and the switch
+// only relabels it. Result: the window shows a temperature and the switch
+// shows it again in the chosen unit.
+enum class UnitMode { Entry, Result };
 
-// Empties the root labels and turns the root radios off.
-void ClearRoots(Window& window);
+// A calculator window's shared pieces, by the names of their controls.
+struct CalculatorDesign {
+  UnitMode unitMode = UnitMode::Entry;
+  const char* unitLabel = "StaticText3";  // "Kelvin" or "˚Celsius"
+  // Entry mode: the typed temperature. Result mode: the shown temperature.
+  const char* temperatureField = "dataEntry1";
+  const char* pressureField = "dataEntry";                         // read by CalculateRoots
+  bool rootSelector = false;                                       // Choice0..2 with TextChoice0..2
+  std::vector<const char*> entries = {"dataEntry", "dataEntry1"};  // emptied by "clear"
+  // Emptied by "clear" and by every new root calculation.
+  std::vector<const char*> results = {"Result"};
+};
 
-// Whether radio Choice<k> is on: the user has chosen root k.
-bool RootChosen(const Window& window, int k);
+class CalculatorWindow : public Window {
+ public:
+  void Kelvin_Action();
+  void Celsius_Action();
+  void Choice0_Action();
+  void Choice1_Action();
+  void Choice2_Action();
+  void Clear_Action();
 
-// Empties the named texts.
-void ClearTexts(Window& window, std::initializer_list<const char*> names);
+ protected:
+  explicit CalculatorWindow(CalculatorDesign design);
+
+  // Entry mode: the temperature typed into the temperature field, in K, in
+  // the unit the radio pair chooses.
+  double EnteredKelvin() const;
+
+  // A root selector's calculate: reads the pressure and the temperature,
+  // keeps them in the shared TempKelvin and PresMPa, solves the cubic for
+  // the accepted fluid, lists the roots with no root chosen, stores them in
+  // the shared MolarVolumes and empties the results.
+  void CalculateRoots();
+
+  // Result mode: shows a temperature (K) in the chosen unit, not-a-number
+  // as "no solution", and keeps it for the unit switch.
+  void ShowTemperature(double kelvin);
+
+  // What root k of the window's last calculation shows once chosen.
+  virtual void ShowRoot(const RootCalculation& calculation, int k);
+
+  const CalculatorDesign& design() const { return design_; }
+
+ private:
+  void ChooseRoot(int k);
+  void UnitChosen();
+  void ShowUnit();
+  void ShowTemperatureResult();
+
+  CalculatorDesign design_;
+  // This window's last root calculation; none before one or after "clear".
+  std::optional<RootCalculation> lastRoots_;
+  // Result mode: the temperature shown last, K; none before one or after
+  // "clear".
+  std::optional<double> lastKelvin_;
+};
 
 }  // namespace app

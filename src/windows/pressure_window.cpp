@@ -4,7 +4,7 @@
 #include "app/window_registry.h"
 #include "eos/equation_of_state.h"
 #include "eos/module_state.h"
-#include "windows/calculator.h"
+#include "windows/calculator_rows.h"
 #include "windows/isochore_window.h"
 
 namespace app {
@@ -13,11 +13,12 @@ namespace {
 using enum ControlKind;
 using enum Event;
 using W = PressureWindow;
+using Rows = CalculatorRows<W>;
 
 const WindowSettings Settings{
     .title = "Pressures", .width = 470, .height = 290, .placement = Placement::CentredOnScreen};
 
-const TemperatureUnitSwitch Unit{.unitLabel = "StaticText3"};
+const CalculatorDesign Design{};
 
 const ControlSettings InBox{.textSize = 16, .container = "RoundRectangle1"};
 
@@ -36,12 +37,10 @@ const ControlTable<W> Controls{
     {"StaticText1", StaticText, "cm /mol", 285, 20, 75, 25, {.textSize = 16}},
     {"StaticText2", StaticText, "3", 307, 19, 16, 20, {.textSize = 12}},
     {"StaticText3", StaticText, "Kelvin", 285, 60, 70, 25, {.textSize = 16}},
-    {"Kelvin", RadioButton, "in K", 382, 67, 56, 20,
-     {.textSize = 12, .value = true, .group = "unit"}, {Action, &W::Kelvin_Action}},
-    {"Celsius", RadioButton, "in \u02DAC", 382, 88, 56, 20,
-     {.textSize = 12, .group = "unit"}, {Action, &W::Celsius_Action}},
+    Rows::Kelvin(382, 67),
+    Rows::Celsius(382, 88),
     {"GroupBox1", GroupBox, "", 375, 60, 70, 54},
-    {"Clear", PushButton, "clear", 400, 20, 50, 20, {.textSize = 10}, {Action, &W::Clear_Action}},
+    Rows::Clear(400, 20),
     {"PushButton1", PushButton, "Isochore calculation", 310, 245, 140, 25, {.textSize = 12},
      {Action, &W::PushButton1_Action}},
 };
@@ -49,26 +48,15 @@ const ControlTable<W> Controls{
 
 }  // namespace
 
-PressureWindow::PressureWindow() {
+PressureWindow::PressureWindow() : CalculatorWindow(Design) {
   Build(Settings, Controls);
 }
 
 void PressureWindow::calculate_Action() {
-  const double T = Unit.EnteredKelvin(*this, "dataEntry1", 0.0);
+  const double T = EnteredKelvin();
   const double V = Val(Text("dataEntry"));
   Globals::MolarVolumes[0] = V;
   SetText("Result", ResultText(Globals::Pressure(Globals::fraction, Globals::massNaCl, T, V)));
-}
-
-void PressureWindow::Kelvin_Action() {
-  Unit.ShowUnit(*this);
-}
-void PressureWindow::Celsius_Action() {
-  Unit.ShowUnit(*this);
-}
-
-void PressureWindow::Clear_Action() {
-  ClearTexts(*this, {"dataEntry", "dataEntry1", "Result"});
 }
 
 void PressureWindow::PushButton1_Action() {

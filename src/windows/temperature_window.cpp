@@ -5,7 +5,7 @@
 #include "app/number_text.h"
 #include "eos/equation_of_state.h"
 #include "eos/module_state.h"
-#include "windows/calculator.h"
+#include "windows/calculator_rows.h"
 
 namespace app {
 namespace {
@@ -13,6 +13,7 @@ namespace {
 using enum ControlKind;
 using enum Event;
 using W = TemperatureWindow;
+using Rows = CalculatorRows<W>;
 
 const WindowSettings Settings{.title = "Temperatures",
                               .width = 470,
@@ -20,7 +21,8 @@ const WindowSettings Settings{.title = "Temperatures",
                               .placement = Placement::CentredOnScreen,
                               .visible = false};
 
-const TemperatureUnitSwitch Unit{.unitLabel = "StaticText4"};
+const CalculatorDesign Design{
+    .unitMode = UnitMode::Result, .unitLabel = "StaticText4", .temperatureField = "Result"};
 
 const ControlSettings InBox{.textSize = 16, .container = "RoundRectangle1"};
 
@@ -31,12 +33,8 @@ const ControlTable<W> Controls{
     {"Temperature", StaticText, "Temperature", 34, 188, 115, 25, InBox},
     {"Result", StaticText, "", 160, 188, 120, 25, InBox},
     {"StaticText4", StaticText, "Kelvin", 290, 188, 80, 25, InBox},
-    {"Kelvin", RadioButton, "in K", 377, 195, 56, 20,
-     {.textSize = 12, .value = true, .container = "RoundRectangle1", .group = "unit"},
-     {Action, &W::Kelvin_Action}},
-    {"Celsius", RadioButton, "in \u02DAC", 377, 216, 56, 20,
-     {.textSize = 12, .container = "RoundRectangle1", .group = "unit"},
-     {Action, &W::Celsius_Action}},
+    Rows::Kelvin(377, 195, "RoundRectangle1"),
+    Rows::Celsius(377, 216, "RoundRectangle1"),
     {"GroupBox1", GroupBox, "", 370, 188, 70, 54, {.container = "RoundRectangle1"}},
     {"Pressure", StaticText, "Pressure", 20, 60, 130, 25, {.textSize = 16}},
     {"dataEntry", EditField, "", 155, 20, 120, 25, {.textSize = 16}},
@@ -46,13 +44,13 @@ const ControlTable<W> Controls{
     {"StaticText1", StaticText, "cm /mol", 285, 20, 80, 25, {.textSize = 16}},
     {"StaticText2", StaticText, "3", 307, 19, 16, 20, {.textSize = 12}},
     {"StaticText3", StaticText, "MPa", 285, 60, 80, 25, {.textSize = 16}},
-    {"Clear", PushButton, "clear", 400, 20, 50, 20, {.textSize = 10}, {Action, &W::Clear_Action}},
+    Rows::Clear(400, 20),
 };
 // clang-format on
 
 }  // namespace
 
-TemperatureWindow::TemperatureWindow() {
+TemperatureWindow::TemperatureWindow() : CalculatorWindow(Design) {
   Build(Settings, Controls);
 }
 
@@ -64,20 +62,7 @@ void TemperatureWindow::calculate_Action() {
   // window says so, and the failure does not replace the last temperature
   // other windows read.
   if (T > 0) Globals::TempKelvin = T;
-  lastKelvin_ = T > 0 ? T : NAN;
-  Unit.ShowResult(*this, "Result", lastKelvin_);
-}
-
-void TemperatureWindow::Kelvin_Action() {
-  Unit.ShowResult(*this, "Result", lastKelvin_);
-}
-void TemperatureWindow::Celsius_Action() {
-  Unit.ShowResult(*this, "Result", lastKelvin_);
-}
-
-void TemperatureWindow::Clear_Action() {
-  ClearTexts(*this, {"dataEntry", "dataEntry1", "Result"});
-  lastKelvin_.reset();
+  ShowTemperature(T > 0 ? T : NAN);
 }
 
 }  // namespace app

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <optional>
-
-#include "app/window_builder.h"
-#include "eos/types.h"
 #include "windows/calculator.h"
 
 namespace app {
@@ -11,29 +7,15 @@ namespace app {
 // Molar volumes of the defined fluid at a pressure and a temperature: the
 // three roots of the cubic, and the molar volume and density of the root
 // the user chooses.
-class VolumeWindow : public Window {
+class VolumeWindow : public CalculatorWindow {
  public:
   VolumeWindow();
 
   void calculate_Action();
-  void Kelvin_Action();
-  void Celsius_Action();
-  void Choice0_Action();
-  void Choice2_Action();
-  void Choice1_Action();
-  void Clear_Action();
   void Excesses_Action();
 
- private:
-  void ShowRoot(int k);
-
-  // The fluid and roots of this window's last calculation: a root choice
-  // shows them, whatever other windows have calculated since.
-  struct Calculation {
-    Globals::Composition fraction;
-    RootVolumes roots;
-  };
-  std::optional<Calculation> last_;
+ protected:
+  void ShowRoot(const RootCalculation& calculation, int k) override;
 };
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "app/start3_window.h"
 #include "app/window_test.h"
 #include "windows/pressure_window.h"
+#include "windows/registration.h"
 #include "windows/temperature_window.h"
 #include "windows/volume_window.h"
 
@@ -54,6 +55,7 @@ class TestStart3Window : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { RegisterCalculationWindows(); }
   void init() { StartFresh(); }
   void cleanupTestCase() { test::FinishTests(); }
 

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "app/listbox.h"
 #include "app/window_test.h"
 
 using namespace app;
@@ -100,6 +101,57 @@ class Later : public Window {
   }
 };
 
+// A window like the phase-equilibrium ones: taller than most screens allow,
+// so resizable in height only, with a list whose cells are edited in place.
+class Phases : public Window {
+ public:
+  Phases();
+
+  bool ListBoxPhaseX_CellClick(int row, int column, int x, int y) {
+    clicks.append({row, column, x, y});
+    return handleClicks;
+  }
+  void ListBoxPhaseX_CellTextChange(int row, int column) {
+    edits.append({row, column, Cell(control<QTableWidget>("ListBoxPhaseX"), row, column)});
+  }
+
+  struct Click {
+    int row, column, x, y;
+  };
+  struct Edit {
+    int row, column;
+    QString text;
+  };
+  QList<Click> clicks;
+  QList<Edit> edits;
+  bool handleClicks = false;
+  QList<int> heightsSeen;
+
+ protected:
+  void Event_Resizing() override { heightsSeen.append(content().height()); }
+};
+
+const ControlTable<Phases> PhaseControls{
+    {"ListBoxPhaseX",
+     Listbox,
+     "",
+     10,
+     10,
+     190,
+     80,
+     {.list = {.count = 2, .widths = "40%, 60%"}},
+     {CellClick, &Phases::ListBoxPhaseX_CellClick},
+     {CellTextChange, &Phases::ListBoxPhaseX_CellTextChange}},
+};
+
+Phases::Phases() {
+  Build(WindowSettings{.title = "Phases",
+                       .width = 635,
+                       .height = 700,
+                       .resizable = SizeLimits{635, 400, 635, 925}},
+        PhaseControls);
+}
+
 QPoint PlaceOf(Window& window, const char* name) {
   return window.control(name).mapTo(&window.content(), QPoint(0, 0));
 }
@@ -129,6 +181,10 @@ class TestWindowBuilder : public QObject {
   void listboxHasItsColumns();
   void scrollBarReportsEveryValue();
   void oneLineTextWidensItsControl();
+  void cellClickTellsRowColumnAndPoint();
+  void onlyTheUsersEditOfAnEditableCellIsReported();
+  void resizableWindowKeepsWithinItsHeights();
+  void repeatedControlNameIsFound();
 };
 
 void TestWindowBuilder::placesControlsFromTheContentArea() {
@@ -262,6 +318,84 @@ void TestWindowBuilder::oneLineTextWidensItsControl() {
   QCOMPARE(PlaceOf(sample, "Result"), QPoint(220, 337));
   sample.SetText("Plain", "p");
   QCOMPARE(sample.control("Plain").width(), 100);
+}
+
+void TestWindowBuilder::cellClickTellsRowColumnAndPoint() {
+  Phases& phases = WindowInstance<Phases>();
+  auto& list = phases.control<QTableWidget>("ListBoxPhaseX");
+  AddRow(list, {"H2O", "0.9"});
+  AddRow(list, {"CO2", "0.1"});
+  const QRect cell = list.visualRect(list.model()->index(1, 1));
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell.topLeft() + QPoint(7, 3));
+  QCOMPARE(phases.clicks.size(), 1);
+  const Phases::Click click = phases.clicks[0];
+  QCOMPARE(QList<int>({click.row, click.column, click.x, click.y}), QList<int>({1, 1, 7, 3}));
+  // Not handled: the list selects the row as usual; handled: it does not.
+  QCOMPARE(list.currentRow(), 1);
+  phases.handleClicks = true;
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                    list.visualRect(list.model()->index(0, 0)).center());
+  QCOMPARE(phases.clicks.size(), 2);
+  QCOMPARE(list.currentRow(), 1);
+  // Below the last row there is no cell and no event.
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(5, list.viewport()->height() - 2));
+  QCOMPARE(phases.clicks.size(), 2);
+}
+
+void TestWindowBuilder::onlyTheUsersEditOfAnEditableCellIsReported() {
+  Phases& phases = WindowInstance<Phases>();
+  auto& list = phases.control<QTableWidget>("ListBoxPhaseX");
+  AddRow(list, {"H2O", "0.9"});
+  AddRow(list, {"CO2", "0.1"});
+  SetCell(list, 1, 1, "0.2");
+  QCOMPARE(Cell(list, 1, 1), QString("0.2"));
+
+  // A cell not made editable opens no editor.
+  QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
+                     list.visualRect(list.model()->index(0, 1)).center());
+  QVERIFY(!list.findChild<QLineEdit*>());
+
+  SetCellEditable(list, 1, 1);
+  EditCell(list, 1, 1);
+  auto* editor = list.findChild<QLineEdit*>();
+  QVERIFY(editor);
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(editor, "0.35");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QTRY_COMPARE(phases.edits.size(), 1);  // the list commits the edit after the key
+  QCOMPARE(phases.edits[0].row, 1);
+  QCOMPARE(phases.edits[0].column, 1);
+  QCOMPARE(phases.edits[0].text, QString("0.35"));
+  QCOMPARE(Cell(list, 1, 1), QString("0.35"));
+}
+
+// Only the height can change, between its limits; each change reaches the
+// window's Resizing handler with the new height.
+void TestWindowBuilder::resizableWindowKeepsWithinItsHeights() {
+  Phases& phases = WindowInstance<Phases>();
+  phases.Show();
+  QVERIFY(QTest::qWaitForWindowExposed(&phases));
+  QCOMPARE(phases.content().size(), QSize(635, 700));
+  const int menu = phases.height() - phases.content().height();
+  const struct {
+    QSize asked;
+    int height;
+  } cases[] = {{{635, 500 + menu}, 500}, {{900, 200}, 400}, {{635, 2000}, 925}};
+  for (const auto& resize : cases) {
+    phases.resize(resize.asked);
+    QTRY_COMPARE(phases.content().height(), resize.height);
+    QCOMPARE(phases.content().width(), 635);
+    QCOMPARE(phases.heightsSeen.last(), resize.height);
+  }
+}
+
+void TestWindowBuilder::repeatedControlNameIsFound() {
+  std::vector<const char*> names;
+  for (const Control<Sample>& row : Controls)
+    names.push_back(row.record.name);
+  QCOMPARE(Window::RepeatedName(names), std::nullopt);
+  names.push_back("Choice1");  // a table line copied and not renamed
+  QCOMPARE(Window::RepeatedName(names), std::optional<std::string>("Choice1"));
 }
 
 QTEST_MAIN(TestWindowBuilder)

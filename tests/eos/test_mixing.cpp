@@ -119,6 +119,50 @@ TEST(A0, AtZeroSalinityAndZeroCelsius) {
   EXPECT_EQ(a0(0, 273.15), 101325 * std::exp(4.881243));
 }
 
+// Base values before the clamp (N2 negative above 600 K, kept) and the
+// brine slope, by hand from the correlations.
+TEST(AttractionBase, HoldsTheUnclampedBaseValues) {
+  const struct {
+    double T;
+    Component k;
+    double expected, tolerance;
+  } cases[] = {
+      {273.15, CH4, 3124440.0, 0},
+      {273.15, N2, 1634250.0, 0},
+      {298.15, CH4, 3064440.0, 1e-9},
+      {298.15, N2, 1509250.0, 1e-9},
+      {600.0, N2, 0.0, 0},
+      {673.15, N2, -365750.0, 1e-9},
+      {500.0, CO2, 4660950.0, 0},
+      {500.0, H2S, 8914310.33, 0.005},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(AttractionBase(10, c.T)[c.k], c.expected, c.tolerance)
+        << "T " << c.T << ", " << ComponentName(c.k);
+  }
+  for (double s : {0.0, 25.0}) {
+    const ComponentVector g = AttractionBase(s, 550);
+    EXPECT_EQ(g[NaCl], a0(s, 550));
+    EXPECT_EQ(g[H2O], a0(s, 550));
+  }
+}
+
+TEST(BrineSlope, IsTheSalinitySlopeOfTheBrineDiagonal) {
+  EXPECT_NEAR(BrineSlope(273.15), -816332.9685, 1e-4);
+  EXPECT_NEAR(BrineSlope(298.15), -638524.995, 1e-3);
+}
+
+// Derivatives of the exponent of a0 by the salinity at 600 K and
+// 10.8457781 mass %, from the coefficient polynomials in exact rational
+// arithmetic.
+TEST(A0, ExponentSlopesAtAWorkedState) {
+  const std::array<double, 3> slopes = a0ExponentSlopes(10.8457781, 600);
+  const std::array<double, 3> exact{-0.033836540290716775, -0.0005908861053926897,
+                                    0.000245407730808};
+  for (std::size_t k = 0; k < exact.size(); ++k)
+    EXPECT_NEAR(slopes[k], exact[k], 1e-12 * std::abs(exact[k])) << "order " << k + 1;
+}
+
 TEST(MolNaClPerMole, TurnsSalinityIntoMolesOfSaltPerMoleOfSaltFreeFluid) {
   // 10 g NaCl per 90 g H2O in a fluid of one mole with half a mole of water.
   const double expected = (0.5 * 18.01528 / 90 * 10) / 58.442468;

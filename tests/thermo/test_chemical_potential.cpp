@@ -34,15 +34,27 @@ double TotalHelmholtz(const State& f, const Composition& n) {
 }
 
 // μ_i = ∂(n·A)/∂n_i at fixed T and total volume.
+void ExpectAmountDerivativesOfTheHelmholtzEnergy(const State& f) {
+  for (Component i = 0; i < ComponentCount; ++i) {
+    if (!(f.x[i] > 0)) continue;
+    auto nA = [&](double ni) { return TotalHelmholtz(f, WithAmount(f.x, i, ni)); };
+    EXPECT_NEAR(ChemicalPotential(i, f.x, f.s, f.T, f.V), CentralDifference(nA, f.x[i], AmountStep),
+                1e-3)
+        << f.name << ", " << ComponentName(i);
+  }
+}
+
 TEST(ChemicalPotential, IsTheAmountDerivativeOfTheHelmholtzEnergy) {
   for (const State& f : States()) {
-    for (Component i = 0; i < ComponentCount; ++i) {
-      if (!(f.x[i] > 0)) continue;
-      auto nA = [&](double ni) { return TotalHelmholtz(f, WithAmount(f.x, i, ni)); };
-      EXPECT_NEAR(ChemicalPotential(i, f.x, f.s, f.T, f.V),
-                  CentralDifference(nA, f.x[i], AmountStep), 1e-3)
-          << f.name << ", " << ComponentName(i);
-    }
+    ExpectAmountDerivativesOfTheHelmholtzEnergy(f);
+  }
+}
+
+// a0 underflows to 0 at 50 mass % NaCl from 1306.5 K on.
+TEST(ChemicalPotential, IsTheAmountDerivativeWhereTheBrineBaseUnderflows) {
+  const Composition x = WithSalt(Fluid({{H2O, 0.8}, {CO2, 0.2}}), 50);
+  for (double T : {1306.5, 1400.0}) {
+    ExpectAmountDerivativesOfTheHelmholtzEnergy({"50 % brine with CO2", x, 50, T, 50});
   }
 }
 

@@ -35,20 +35,38 @@ double ResidualHelmholtzOverRT(const State& f, const Composition& n) {
 }
 
 // ln φ_i = ∂(n·A_res/RT)/∂n_i at fixed T and total volume, minus ln Z.
+void ExpectAmountDerivativesOfTheResidualHelmholtzEnergy(const State& f) {
+  const double P = Pressure(f.x, f.s, f.T, f.V);
+  Fugacities(f.x, f.s, f.T, P, f.V);
+  const ComponentVector phi = Coefficient;
+  const ComponentVector fugacity = Fugacity;
+  const double lnZ = std::log(P * f.V / (R * f.T));
+  for (Component i = 0; i < ComponentCount; ++i) {
+    auto residual = [&](double ni) { return ResidualHelmholtzOverRT(f, WithAmount(f.x, i, ni)); };
+    const double expected = CentralDifference(residual, f.x[i], AmountStep) - lnZ;
+    EXPECT_NEAR(std::log(phi[i]), expected, 1e-7) << f.name << ", " << ComponentName(i);
+    EXPECT_DOUBLE_EQ(fugacity[i], f.x[i] * phi[i] * P) << f.name << ", " << ComponentName(i);
+  }
+}
+
 TEST(Fugacities, AreTheAmountDerivativesOfTheResidualHelmholtzEnergy) {
   for (const State& f : States()) {
-    const double P = Pressure(f.x, f.s, f.T, f.V);
-    Fugacities(f.x, f.s, f.T, P, f.V);
-    const ComponentVector phi = Coefficient;
-    const ComponentVector fugacity = Fugacity;
-    const double lnZ = std::log(P * f.V / (R * f.T));
-    for (Component i = 0; i < ComponentCount; ++i) {
-      auto residual = [&](double ni) { return ResidualHelmholtzOverRT(f, WithAmount(f.x, i, ni)); };
-      const double expected = CentralDifference(residual, f.x[i], AmountStep) - lnZ;
-      EXPECT_NEAR(std::log(phi[i]), expected, 1e-7) << f.name << ", " << ComponentName(i);
-      EXPECT_DOUBLE_EQ(fugacity[i], f.x[i] * phi[i] * P) << f.name << ", " << ComponentName(i);
-    }
+    ExpectAmountDerivativesOfTheResidualHelmholtzEnergy(f);
   }
+}
+
+// At 50 mass % NaCl a0 is subnormal at 1306.0 K and 0 from 1306.5 K on; the
+// brine coefficients stay the amount derivatives and change smoothly
+// (φ_H2O 0.831, φ_NaCl 0.682 at 1306.0 K) instead of falling back to 1.
+TEST(Fugacities, StayTheAmountDerivativesWhereTheBrineBaseUnderflows) {
+  const Composition x = WithSalt(Fluid({{H2O, 0.8}, {CO2, 0.2}}), 50);
+  for (double T : {1306.0, 1306.5, 1400.0}) {
+    ExpectAmountDerivativesOfTheResidualHelmholtzEnergy({"50 % brine with CO2", x, 50, T, 50});
+  }
+  const double T = 1306.5;
+  Fugacities(x, 50, T, Pressure(x, 50, T, 50), 50);
+  EXPECT_NEAR(Coefficient[H2O], 0.831, 1e-3);
+  EXPECT_NEAR(Coefficient[NaCl], 0.682, 1e-3);
 }
 
 // Σ x_i·ln φ_i is ln φ of the mixture, in which the salinity terms cancel.

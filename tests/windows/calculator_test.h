@@ -12,6 +12,7 @@
 #include "app/start2_window.h"
 #include "app/start3_window.h"
 #include "app/window_test.h"
+#include "windows/registration.h"
 
 namespace app::test {
 
@@ -27,9 +28,11 @@ inline void DefineFluid(const char* salinity, Entries fractions) {
   Click(fluid, "continue2");
 }
 
-// Chooses the procedure in the procedure window and presses "continue".
+// Chooses the procedure in the procedure window and presses "continue",
+// with the windows registered as the program registers them.
 template <class W>
 W& OpenProcedure(const char* radioButton) {
+  RegisterCalculationWindows();
   Start3Window& procedures = WindowInstance<Start3Window>();
   Click(procedures, radioButton);
   Click(procedures, "PushButton1");
