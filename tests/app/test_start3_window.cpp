@@ -6,6 +6,7 @@
 
 #include "app/start3_window.h"
 #include "app/window_test.h"
+#include "windows/fugacity_window.h"
 #include "windows/pressure_window.h"
 #include "windows/registration.h"
 #include "windows/temperature_window.h"
@@ -94,7 +95,7 @@ void TestStart3Window::continueOpensTheChosenProceduresWindow() {
       {"MolarVolumes", [] { return &WindowInstance<VolumeWindow>(); }},
       {"Pressures", [] { return &WindowInstance<PressureWindow>(); }},
       {"Temperatures", [] { return &WindowInstance<TemperatureWindow>(); }},
-      {"Fugacities", nullptr},
+      {"Fugacities", [] { return &WindowInstance<FugacityWindow>(); }},
       {"Homogenisation", nullptr},
       {"LiquidVapour", nullptr},
       {"Spinodal", nullptr},
