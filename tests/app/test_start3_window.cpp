@@ -7,6 +7,7 @@
 #include "app/start3_window.h"
 #include "app/window_test.h"
 #include "windows/fugacity_window.h"
+#include "windows/homogenisation_window.h"
 #include "windows/pressure_window.h"
 #include "windows/registration.h"
 #include "windows/temperature_window.h"
@@ -96,7 +97,7 @@ void TestStart3Window::continueOpensTheChosenProceduresWindow() {
       {"Pressures", [] { return &WindowInstance<PressureWindow>(); }},
       {"Temperatures", [] { return &WindowInstance<TemperatureWindow>(); }},
       {"Fugacities", [] { return &WindowInstance<FugacityWindow>(); }},
-      {"Homogenisation", nullptr},
+      {"Homogenisation", [] { return &WindowInstance<BubbleDewPoint>(); }},
       {"LiquidVapour", nullptr},
       {"Spinodal", nullptr},
       {"CriticalPoint", nullptr},
