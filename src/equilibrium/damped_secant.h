@@ -14,7 +14,8 @@ enum class SecantStop {
   Diverged,   // the step left every physical scale
   Stalled,    // the step vanished while the objective did not: a flat
               // objective halves the step every pass far from any root
-  NoNumber    // a pass met a value that is not a number, or no phase
+  NoNumber,   // a pass met a value that is not a number, or no phase
+  Stopped     // the user asked the run to stop
 };
 
 struct SecantEnd {
@@ -49,7 +50,8 @@ inline std::optional<SecantStop> Judge(double step, double X, double f) {
 // X0 with objective f0 and the iterate X1 with objective f1. pass(X) does
 // one pass's model work at X and returns its objective, or NaN when the
 // pass met a value that is not a number or a phase that does not exist; the
-// run then stops at once. The background task runs once per pass.
+// run then stops at once. The background task runs once per pass; when it
+// asks to stop, the run ends after that pass.
 template <class Pass>
 SecantEnd DampedSecant(double X0, double X1, double f0, double f1, Pass&& pass) {
   using namespace secant;
@@ -66,7 +68,7 @@ SecantEnd DampedSecant(double X0, double X1, double f0, double f1, Pass&& pass) 
     if (!(X1 > 0)) X1 = (X1 - step) / 2;
     f1 = pass(X1);
     const std::optional<SecantStop> stop = Judge(step, X1, f1);
-    RunBackgroundTask();
+    if (RunBackgroundTask()) return {SecantStop::Stopped, n, X1};
     if (stop) return {*stop, n, X1};
   }
   return {SecantStop::PassLimit, PassLimit, X1};

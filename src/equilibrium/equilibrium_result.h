@@ -26,6 +26,8 @@ struct EquilibriumResult {
   EquilibriumMessage message = EquilibriumMessage::NoSolution;
   int lastPass = 0;  // index of the last pass begun, counted from 0
   bool converged = false;
+  // The user stopped the run: nothing else here is a result.
+  bool stopped = false;
   // False when the run stopped on a value that is not a number or on a
   // phase whose root is not above its co-volume: nothing below is then a
   // state worth showing.

@@ -50,7 +50,8 @@ EquilibriumResult Homogenisation(const HomogenisationInput& in) {
   const SecantEnd end = DampedSecant(before, Xs, StartObjectiveBefore, StartObjective, pass);
 
   result.lastPass = end.lastPass;
-  if (end.stop == SecantStop::NoNumber) return result;
+  result.stopped = end.stop == SecantStop::Stopped;
+  if (end.stop == SecantStop::NoNumber || result.stopped) return result;
   result.converged = end.stop == SecantStop::Converged;
   result.phasesFound = true;
   result.answer = end.X;

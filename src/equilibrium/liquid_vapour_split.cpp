@@ -76,7 +76,8 @@ EquilibriumResult LiquidVapourSplit(const LiquidVapourInput& in) {
       DampedSecant(StartPressureFactor * P0, P0, StartObjectiveBefore, startObjective, pass);
 
   result.lastPass = end.lastPass;
-  if (end.stop == SecantStop::NoNumber) return result;
+  result.stopped = end.stop == SecantStop::Stopped;
+  if (end.stop == SecantStop::NoNumber || result.stopped) return result;
   result.converged = end.stop == SecantStop::Converged;
   result.phasesFound = true;
   result.answer = end.X;

@@ -3,6 +3,7 @@
 #include <QTableWidget>
 
 #include "app/listbox.h"
+#include "app/long_run.h"
 #include "app/number_text.h"
 #include "eos/components.h"
 #include "windows/calculator.h"
@@ -44,7 +45,7 @@ void ShowEquilibrium(Window& window, const Globals::EquilibriumResult& result,
                      const Globals::Composition& bulk) {
   DeleteRowsOf(window, {"ListBoxVmX", "ListBoxDX", "ListBoxPhaseX1", "ListBoxPhaseX2", "ListBoxVmY",
                         "ListBoxDY", "ListBoxPhaseY1", "ListBoxPhaseY2"});
-  window.SetText("ResultText", MessageText(result));
+  window.SetText("ResultText", result.stopped ? QString(SearchStopped) : MessageText(result));
   if (!result.phasesFound) return window.SetText("Answer", QString());
   window.SetText("Answer", ResultText(result.answer));
   const Globals::PhaseState& x = result.phaseX;

@@ -16,7 +16,7 @@ namespace app {
 QString MessageText(const Globals::EquilibriumResult& result);
 
 // Writes the run into "Answer", the result lists and "ResultText". A run
-// that found no phases shows its message alone.
+// that found no phases shows its message alone, a stopped run "stopped".
 void ShowEquilibrium(Window& window, const Globals::EquilibriumResult& result,
                      const Globals::Composition& bulk);
 

@@ -2,6 +2,7 @@
 
 #include <QTableWidget>
 
+#include "app/long_run.h"
 #include "app/number_text.h"
 #include "eos/module_state.h"
 #include "equilibrium/first_approach.h"
@@ -202,7 +203,8 @@ void BubbleDewPoint::FirstApproach_Action() {
 
 // The run takes the given value typed in this window, the start value and
 // the start compositions as the first approach or the user left them, and
-// writes the phases it found into the shared state only at its end.
+// writes the phases it found into the shared state only at its end; a run
+// the user stops writes nothing.
 void BubbleDewPoint::calculate_Action() {
   SetText("PhaseX1", QStringLiteral("Phase X"));
   SetText("PhaseY1", QStringLiteral("Phase Y"));
@@ -213,7 +215,8 @@ void BubbleDewPoint::calculate_Action() {
   const Globals::HomogenisationInput in{
       Globals::fraction, Globals::massNaCl, Given(), *given, *start, Mode(),
       Globals::xgas,     Globals::ygas};
-  const Globals::EquilibriumResult result = Globals::Homogenisation(in);
+  const Globals::EquilibriumResult result =
+      RunLongSearch(*this, [&] { return Globals::Homogenisation(in); });
   ShowEquilibrium(*this, result, in.bulk);
   if (result.phasesFound) {
     Globals::xgas = result.phaseX.composition;

@@ -73,13 +73,27 @@ int yields = 0;
 TEST(DampedSecant, YieldsOncePerPassWithoutChangingTheResult) {
   auto pass = [](double X) { return std::log(X) - 1.0; };
   const SecantEnd quiet = DampedSecant(9.0, 10.0, -0.01, 0.01, pass);
-  SetBackgroundTask([] { ++yields; });
+  yields = 0;
+  SetBackgroundTask([] {
+    ++yields;
+    return false;
+  });
   const SecantEnd busy = DampedSecant(9.0, 10.0, -0.01, 0.01, pass);
   SetBackgroundTask(nullptr);
   EXPECT_EQ(busy.X, quiet.X);
   EXPECT_EQ(busy.lastPass, quiet.lastPass);
   EXPECT_EQ(yields, busy.lastPass + 1);
   EXPECT_NEAR(busy.X, std::exp(1.0), 1e-11);
+}
+
+// A stop asked for during a pass ends the run after that pass.
+TEST(DampedSecant, EndsAfterThePassInWhichTheUserAskedToStop) {
+  yields = 0;
+  SetBackgroundTask([] { return ++yields == 3; });
+  const SecantEnd end = DampedSecant(9.0, 10.0, -0.01, 0.01, [](double X) { return X - 1; });
+  SetBackgroundTask(nullptr);
+  EXPECT_EQ(end.stop, SecantStop::Stopped);
+  EXPECT_EQ(end.lastPass, 2);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "eos/background_task.h"
 #include "eos/fluids.h"
 #include "equilibrium/equilibrium_checks.h"
 #include "equilibrium/first_approach.h"
@@ -196,6 +197,18 @@ TEST(Homogenisation, StartsWithoutANumberOrAPhaseHaveNoSolution) {
     EXPECT_FALSE(r.converged) << c.name;
     EXPECT_EQ(r.lastPass, 0) << c.name;
   }
+}
+
+// A run the user stops ends at once and holds nothing to show or keep.
+TEST(Homogenisation, AStoppedRunHasNoResult) {
+  SetBackgroundTask([] { return true; });
+  const EquilibriumResult r =
+      FromFirstApproach({"water", Pure(H2O), 0, GivenQuantity::Temperature, 573.15, BubbleMode});
+  SetBackgroundTask(nullptr);
+  EXPECT_TRUE(r.stopped);
+  EXPECT_FALSE(r.phasesFound);
+  EXPECT_FALSE(r.converged);
+  EXPECT_EQ(r.lastPass, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "eos/background_task.h"
 #include "eos/fluids.h"
 #include "equilibrium/equilibrium_checks.h"
 #include "equilibrium/first_approach.h"
@@ -121,6 +122,15 @@ TEST(LiquidVapourSplit, StartsWithoutANumberOrAPhaseHaveNoSolution) {
     EXPECT_EQ(r.message, EquilibriumMessage::NoSolution) << c.name;
     EXPECT_FALSE(r.phasesFound) << c.name;
   }
+}
+
+// A split the user stops ends at once and holds nothing to show or keep.
+TEST(LiquidVapourSplit, AStoppedRunHasNoResult) {
+  SetBackgroundTask([] { return true; });
+  const EquilibriumResult r = FromFirstApproach({"water", Pure(H2O), 0, 100, 573.15});
+  SetBackgroundTask(nullptr);
+  EXPECT_TRUE(r.stopped);
+  EXPECT_FALSE(r.phasesFound);
 }
 
 }  // namespace

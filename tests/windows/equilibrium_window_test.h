@@ -3,12 +3,15 @@
 // What the tests of the two phase-equilibrium windows share: reading their
 // lists, editing a phase fraction as a user does, and resizing the window.
 
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <cmath>
 
+#include "app/event_loop.h"
 #include "app/listbox.h"
 #include "app/number_text.h"
 #include "app/window_builder.h"
@@ -60,6 +63,38 @@ inline void ResizeTo(Window& window, int contentHeight) {
 inline QScrollBar& ScrollBarOf(Window& window) {
   return window.control<QScrollBar>("ScrollBar1");
 }
+
+// A click that waits in Qt's event queue, as one the user made while the
+// program was busy.
+inline void PostClick(QWidget& target) {
+  const QPointF centre = QRectF(target.rect()).center();
+  const QPointF global = target.mapToGlobal(centre);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QCoreApplication::postEvent(
+        &target, new QMouseEvent(type, centre, global, Qt::LeftButton,
+                                 type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                 Qt::NoModifier));
+  }
+}
+
+// A user busy while a window runs its iteration: at the second pass two
+// clicks on "calculate" reach the event loop, at the third the user closes
+// the window. Install with Globals::SetBackgroundTask(ImpatientUser::Yield).
+struct ImpatientUser {
+  static inline Window* window = nullptr;
+  static inline int passes = 0;
+
+  static bool Yield() {
+    ++passes;
+    if (passes == 2) {
+      PostClick(window->control("calculate"));
+      PostClick(window->control("calculate"));
+      QCoreApplication::processEvents();
+    }
+    if (passes == 3) window->close();
+    return YieldToEventLoop();
+  }
+};
 
 // The shown number is the value to the 7 digits shown.
 inline bool ShowsValue(const QString& shown, double value, double relTol = 1e-6) {

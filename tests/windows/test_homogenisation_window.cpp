@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "calculator_test.h"
+#include "eos/background_task.h"
 #include "eos/components.h"
 #include "eos/module_state.h"
 #include "equilibrium_window_test.h"
@@ -50,6 +51,7 @@ class TestHomogenisationWindow : public QObject {
   void givenTemperatureIsThisWindowsOwn();
   void entriesThatAreNoNumberAreRefused();
   void clearKeepsModesCaptionsAndSharedState();
+  void closingTheWindowStopsARunThatWritesNothing();
   void screenshots();
 };
 
@@ -287,6 +289,31 @@ void TestHomogenisationWindow::clearKeepsModesCaptionsAndSharedState() {
   QCOMPARE(Globals::xgas, x);
   QCOMPARE(Globals::TempKelvin, T);
   QCOMPARE(Globals::PresMPa, P);
+}
+
+// While a run goes on the window takes no clicks, none is replayed after
+// it, and closing the window ends the run with nothing written.
+void TestHomogenisationWindow::closingTheWindowStopsARunThatWritesNothing() {
+  BubbleDewPoint& window = OpenFor("0", {{"H2Onumber", "1"}});
+  Click(window, "Liquid1");
+  TypeInto(window, "dataEntryTh", "573.15");
+  Click(window, "FirstApproach");
+  const Globals::Composition x = Globals::xgas, y = Globals::ygas;
+  const Globals::ComponentVector K = Globals::K_liq_vap;
+  ImpatientUser::window = &window;
+  ImpatientUser::passes = 0;
+  Globals::SetBackgroundTask(ImpatientUser::Yield);
+  Click(window, "calculate");
+  Globals::SetBackgroundTask(nullptr);
+  QTest::qWait(50);
+  QCOMPARE(ImpatientUser::passes, 3);
+  QCOMPARE(window.Text("ResultText"), QString("stopped"));
+  QCOMPARE(window.Text("Answer"), QString());
+  QCOMPARE(ListOf(window, "ListBoxVmX").rowCount(), 0);
+  QCOMPARE(Globals::xgas, x);
+  QCOMPARE(Globals::ygas, y);
+  QCOMPARE(Globals::K_liq_vap, K);
+  QVERIFY(window.content().isEnabled());
 }
 
 void TestHomogenisationWindow::screenshots() {
