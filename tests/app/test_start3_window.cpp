@@ -8,6 +8,7 @@
 #include "app/window_test.h"
 #include "windows/fugacity_window.h"
 #include "windows/homogenisation_window.h"
+#include "windows/liquid_vapour_window.h"
 #include "windows/pressure_window.h"
 #include "windows/registration.h"
 #include "windows/temperature_window.h"
@@ -98,7 +99,7 @@ void TestStart3Window::continueOpensTheChosenProceduresWindow() {
       {"Temperatures", [] { return &WindowInstance<TemperatureWindow>(); }},
       {"Fugacities", [] { return &WindowInstance<FugacityWindow>(); }},
       {"Homogenisation", [] { return &WindowInstance<BubbleDewPoint>(); }},
-      {"LiquidVapour", nullptr},
+      {"LiquidVapour", [] { return &WindowInstance<LiquidVapourEq>(); }},
       {"Spinodal", nullptr},
       {"CriticalPoint", nullptr},
       {"InternalEnergy", nullptr},
