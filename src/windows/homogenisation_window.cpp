@@ -9,7 +9,6 @@
 #include "windows/calculator_rows.h"
 #include "windows/equilibrium_display.h"
 #include "windows/phase_composition_list.h"
-#include "windows/typed_entry.h"
 
 namespace app {
 namespace {
@@ -27,7 +26,8 @@ const WindowSettings Settings{.title = "Bubble-Dew point",
 const CalculatorDesign Design{.temperatureField = "dataEntryTh",
                               .pressureField = "dataEntryPh",
                               .entries = {"dataEntryTh", "dataEntryPh", "dataEntry2"},
-                              .results = {"Answer", "ResultText"}};
+                              .results = {"Answer", "ResultText"},
+                              .messageField = "ResultText"};
 
 constexpr ControlSettings In(const char* container, int textSize = 16) {
   return {.textSize = textSize, .container = container};
@@ -144,9 +144,9 @@ Globals::RaoultMode BubbleDewPoint::Mode() const {
 }
 
 std::optional<double> BubbleDewPoint::GivenValue() {
-  if (Given() == Globals::GivenQuantity::Pressure)
-    return TypedNumber(*this, "dataEntryPh", Text("RadioButtonPh"));
-  return TypedKelvin(*this, "dataEntryTh", Text("RadioButtonTh"));
+  if (!FluidAsEntered()) return std::nullopt;
+  if (Given() == Globals::GivenQuantity::Pressure) return TypedEntry("dataEntryPh", "Pressure");
+  return TypedKelvin();
 }
 
 // The captions name the sought quantity, not the given one.
@@ -186,6 +186,7 @@ void BubbleDewPoint::FirstApproach_Action() {
   SetText("PhaseY1", QStringLiteral("Phase Y"));
   const std::optional<double> given = GivenValue();
   if (!given) return;
+  ClearMessage();
   const Globals::HomogenisationStart start =
       Globals::HomogenisationFirstApproach(Globals::fraction, Given(), *given, Mode());
   Globals::TempKelvin = start.temperature;
@@ -210,8 +211,11 @@ void BubbleDewPoint::calculate_Action() {
   SetText("PhaseY1", QStringLiteral("Phase Y"));
   const std::optional<double> given = GivenValue();
   if (!given) return;
-  const std::optional<double> start = TypedNumber(*this, "dataEntry2", Text("Homogen"));
+  const std::optional<double> start = TypedEntry(
+      "dataEntry2", Given() == Globals::GivenQuantity::Temperature ? "Homogenization Pressure"
+                                                                   : "Homogenization Temperature");
   if (!start) return;
+  ClearMessage();
   const Globals::HomogenisationInput in{
       Globals::fraction, Globals::massNaCl, Given(), *given, *start, Mode(),
       Globals::xgas,     Globals::ygas};
@@ -253,12 +257,12 @@ bool BubbleDewPoint::ListBoxPhaseY_CellClick(int row, int, int, int) {
 
 void BubbleDewPoint::ListBoxPhaseX_CellTextChange(int row, int) {
   if (!StoreFraction(ListOf(*this, "ListBoxPhaseX"), row, Globals::xgas))
-    SetText("ResultText", QStringLiteral("put number: Phase X"));
+    SetText("ResultText", QStringLiteral("Phase X: not a number"));
 }
 
 void BubbleDewPoint::ListBoxPhaseY_CellTextChange(int row, int) {
   if (!StoreFraction(ListOf(*this, "ListBoxPhaseY"), row, Globals::ygas))
-    SetText("ResultText", QStringLiteral("put number: Phase Y"));
+    SetText("ResultText", QStringLiteral("Phase Y: not a number"));
 }
 
 // The given-quantity switch, the unit, the captions, the scroll position and

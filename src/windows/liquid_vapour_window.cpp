@@ -12,7 +12,6 @@
 #include "windows/calculator_rows.h"
 #include "windows/equilibrium_display.h"
 #include "windows/phase_composition_list.h"
-#include "windows/typed_entry.h"
 
 namespace app {
 namespace {
@@ -29,7 +28,8 @@ const WindowSettings Settings{.title = "Liquid-Vapour Equilibrium",
 
 const CalculatorDesign Design{.pressureField = "dataEntry2",
                               .entries = {"dataEntry", "dataEntry1", "dataEntry2", "dataEntry3"},
-                              .results = {"Answer", "ResultText"}};
+                              .results = {"Answer", "ResultText"},
+                              .messageField = "ResultText"};
 
 constexpr ControlSettings In(const char* container, int textSize = 16) {
   return {.textSize = textSize, .container = container};
@@ -131,8 +131,10 @@ LiquidVapourEq::LiquidVapourEq() : CalculatorWindow(Design) {
 
 void LiquidVapourEq::CalFirstApproach_Action() {
   SetText("ResultText", QString());
-  const std::optional<double> T = TypedKelvin(*this, "dataEntry1", Text("Temperature"));
+  if (!FluidAsEntered()) return;
+  const std::optional<double> T = TypedKelvin();
   if (!T) return;
+  ClearMessage();
   const Globals::LiquidVapourStart start =
       Globals::LiquidVapourFirstApproach(Globals::fraction, *T);
   Globals::TempKelvin = *T;
@@ -154,14 +156,16 @@ void LiquidVapourEq::CalFirstApproach_Action() {
 // recomputes both phases from the bulk fluid: the edited lists do not enter
 // it. Only the K-values of a finished run are kept.
 void LiquidVapourEq::calculate_Action() {
-  const std::optional<double> V = TypedNumber(*this, "dataEntry", Text("MolarVolume1"));
+  if (!FluidAsEntered()) return;
+  const std::optional<double> V = TypedEntry("dataEntry", "Molar Volume");
   if (!V) return;
-  const std::optional<double> T = TypedKelvin(*this, "dataEntry1", Text("Temperature"));
+  const std::optional<double> T = TypedKelvin();
   if (!T) return;
-  const std::optional<double> P = TypedNumber(*this, "dataEntry2", Text("Pstart"));
+  const std::optional<double> P = TypedEntry("dataEntry2", "Pressure");
   if (!P) return;
-  const std::optional<double> beta = TypedNumber(*this, "dataEntry3", Text("FracStart"));
+  const std::optional<double> beta = TypedEntry("dataEntry3", "Volume fraction of vapour phase");
   if (!beta) return;
+  ClearMessage();
   const Globals::LiquidVapourInput in{Globals::fraction, Globals::massNaCl, *V, *T, *P, *beta,
                                       Globals::K_liq_vap};
   const Globals::EquilibriumResult result =
@@ -186,12 +190,12 @@ bool LiquidVapourEq::ListBoxPhaseY_CellClick(int row, int, int, int) {
 
 void LiquidVapourEq::ListBoxPhaseX_CellTextChange(int row, int) {
   if (!StoreFraction(ListOf(*this, "ListBoxPhaseX"), row, Globals::xgas))
-    SetText("ResultText", QStringLiteral("put number: Phase X"));
+    SetText("ResultText", QStringLiteral("Phase X: not a number"));
 }
 
 void LiquidVapourEq::ListBoxPhaseY_CellTextChange(int row, int) {
   if (!StoreFraction(ListOf(*this, "ListBoxPhaseY"), row, Globals::ygas))
-    SetText("ResultText", QStringLiteral("put number: Phase Y"));
+    SetText("ResultText", QStringLiteral("Phase Y: not a number"));
 }
 
 // The unit, the labels and every shared value stay as they are.

@@ -160,7 +160,7 @@ void TestHomogenisationWindow::editedFractionsAreStoredUnlessTheyAreNoNumber() {
   QCOMPARE(Globals::xgas[Globals::H2O], 2.0);
   QCOMPARE(Cell(ListOf(window, "ListBoxPhaseX"), RowOf(window, "ListBoxPhaseX", "H2O"), 1),
            QString("2"));
-  QVERIFY(window.Text("ResultText").startsWith("put number"));
+  QCOMPARE(window.Text("ResultText"), QString("Phase X: not a number"));
 }
 
 // Pure water has no bubble point but its saturation pressure: a bubble and
@@ -261,7 +261,7 @@ void TestHomogenisationWindow::entriesThatAreNoNumberAreRefused() {
     TypeInto(window, "dataEntry2", "30");
     TypeInto(window, c.field, c.text);
     Click(window, c.button);
-    QVERIFY2(window.Text("ResultText").startsWith("put number"), c.text);
+    QVERIFY2(window.Text("ResultText").endsWith(": not a number"), c.text);
     QCOMPARE(Globals::xgas, x);
     QCOMPARE(Globals::TempKelvin, T);
   }

@@ -181,12 +181,12 @@ void TestLiquidVapourWindow::entriesThatAreNoNumberAreRefused() {
     Globals::K_liq_vap = K;
     TypeInto(window, c.field, c.text);
     Click(window, "calculate");
-    QCOMPARE(window.Text("ResultText"), QString("put number: ") + c.refused);
+    QCOMPARE(window.Text("ResultText"), c.refused + QString(": not a number"));
     QCOMPARE(Globals::K_liq_vap, K);
   }
   TypeInto(window, "dataEntry1", "x");
   Click(window, "CalFirstApproach");
-  QCOMPARE(window.Text("ResultText"), QString("put number: Temperature"));
+  QCOMPARE(window.Text("ResultText"), QString("Temperature: not a number"));
 }
 
 void TestLiquidVapourWindow::clearKeepsUnitAndSharedState() {

@@ -51,7 +51,10 @@ class TestVolumeWindow : public QObject {
   void rootChoiceShowsNothingBeforeACalculationOrAfterClear();
   void unitSwitchChangesOnlyTheLabelUntilTheNextCalculation();
   void statesWithoutSolutionSayNoSolution();
+  void refusesEntriesThatAreNotWholeNumbers_data();
+  void refusesEntriesThatAreNotWholeNumbers();
   void excessButtonShowsOneWindow();
+  void longestNumbersKeepClearOfTheirUnits();
   void screenshots();
 };
 
@@ -210,6 +213,48 @@ void TestVolumeWindow::statesWithoutSolutionSayNoSolution() {
   QCOMPARE(Shown(window, "Result"), QString("no solution"));
 }
 
+void TestVolumeWindow::refusesEntriesThatAreNotWholeNumbers_data() {
+  QTest::addColumn<QString>("pressure");
+  QTest::addColumn<QString>("temperature");
+  QTest::addColumn<QString>("message");  // empty: accepted
+  for (const auto& [name, text] : RefusedTexts) {
+    QTest::addRow("pressure, %s", name) << text << "400"
+                                        << "Pressure: not a number";
+    QTest::addRow("temperature, %s", name) << "1" << text << "Temperature: not a number";
+  }
+  QTest::newRow("spaces around numbers") << " 1.5 "
+                                         << "  400 "
+                                         << "";
+}
+
+// A refused entry computes nothing: no roots, no results, no shared value
+// changed, and a root choice shows nothing of the calculation before.
+void TestVolumeWindow::refusesEntriesThatAreNotWholeNumbers() {
+  QFETCH(QString, pressure);
+  QFETCH(QString, temperature);
+  QFETCH(QString, message);
+  VolumeWindow& window = OpenForBrineWithCarbonDioxide();
+  Calculate(window, "2", "450");
+  Click(window, "Choice0");
+  const std::array<double, 4> volumes = Globals::MolarVolumes;
+
+  Calculate(window, qPrintable(pressure), qPrintable(temperature));
+  if (message.isEmpty()) {
+    QCOMPARE(Globals::PresMPa, 1.5);
+    QCOMPARE(Globals::TempKelvin, 400.0);
+    QCOMPARE(Shown(window, "TextChoice0"), Str(Roots(400, 1.5)[0][0]));
+    return;
+  }
+  QCOMPARE(Shown(window, "TextChoice0"), message);
+  for (const char* emptied : {"TextChoice1", "TextChoice2", "Result", "DensityResult"})
+    QCOMPARE(Shown(window, emptied), QString());
+  QCOMPARE(Globals::PresMPa, 2.0);
+  QCOMPARE(Globals::TempKelvin, 450.0);
+  QCOMPARE(Globals::MolarVolumes, volumes);
+  Click(window, "Choice0");
+  QCOMPARE(Shown(window, "Result"), QString());
+}
+
 void TestVolumeWindow::excessButtonShowsOneWindow() {
   VolumeWindow& window = OpenForBrineWithCarbonDioxide();
   Click(window, "Excesses");
@@ -225,10 +270,33 @@ void TestVolumeWindow::excessButtonShowsOneWindow() {
            1);
 }
 
+// Water under a slight tension has a root of minus 4e8 cm³/mol, whose
+// volume and density are among the longest texts a result can have.
+VolumeWindow& OpenOnLongNumbers() {
+  DefineFluid("0", {{"H2Onumber", "1"}});
+  VolumeWindow& window = OpenProcedure<VolumeWindow>("MolarVolumes");
+  Calculate(window, "-1.2345678e-5", "600");
+  Click(window, "Choice1");
+  return window;
+}
+
+void TestVolumeWindow::longestNumbersKeepClearOfTheirUnits() {
+  VolumeWindow& window = OpenOnLongNumbers();
+  QCOMPARE(Shown(window, "Result").size(), 13);
+  QCOMPARE(Shown(window, "DensityResult").size(), 13);
+  ExpectRoomKept(window, {"Result", "StaticText7"});
+  ExpectRoomKept(window, {"DensityResult", "StaticText12"});
+  ExpectTextsFit(window, {{"Result", "StaticText7"}, {"DensityResult", "StaticText12"}},
+                 LongestResultTexts());
+  ExpectTextsFit(window,
+                 {{"TextChoice0", "GroupBox2", true},
+                  {"TextChoice1", "GroupBox2", true},
+                  {"TextChoice2", "GroupBox2", true}},
+                 LongestResultTexts() + LongestRootTexts());
+}
+
 void TestVolumeWindow::screenshots() {
-  VolumeWindow& window = OpenForBrineWithCarbonDioxide();
-  Calculate(window, "100", "800");
-  Click(window, "Choice0");
+  VolumeWindow& window = OpenOnLongNumbers();
   SaveScreenshot(window, "VolumeWindow");
   Click(window, "Excesses");
   SaveScreenshot(WindowInstance<ExcessWindow>(), "ExcessWindow");
