@@ -1,5 +1,6 @@
 #include "eos/start_estimates.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "eos/background_task.h"
@@ -44,21 +45,35 @@ ComponentVector WilsonDistribution(double T, double P) {
 }
 
 double Normaliser(Composition& x) {
+  // A composition whose largest entry lies outside this range (z/K of a
+  // component with K near 1e-13, or a phase whose split sums to almost
+  // nothing) is first scaled by a power of two so that its largest entry
+  // lies in [0.5, 1): quantised as it stands it would leave the 64-bit range
+  // or round to nothing. The scale is exact and undone in the result.
+  constexpr double SmallestUnscaledEntry = 1.0 / 1024;
+  constexpr double LargestUnscaledEntry = 1024;
+  double largest = 0.0;
+  for (double xi : x)
+    if (std::isfinite(xi)) largest = std::max(largest, std::fabs(xi));
+  const bool scaled =
+      largest > 0 && (largest < SmallestUnscaledEntry || largest > LargestUnscaledEntry);
+  const double scale = scaled ? std::ldexp(1.0, -(std::ilogb(largest) + 1)) : 1.0;
+
   // A working store of its own: the fluid window's entered composition in
   // IntegerFraction must survive the normalisation of a phase.
   IntegerComposition quantised{};
   // 128 bits hold the sum of any fifteen 64-bit entries without overflow.
   __extension__ __int128 total = 0;
   for (Component i = 0; i < ComponentCount; ++i) {
-    quantised[i] = DoubleToInt64(static_cast<double>(PrecisionFactor) * x[i]);
+    quantised[i] = DoubleToInt64(static_cast<double>(PrecisionFactor) * (x[i] * scale));
     total += quantised[i];
   }
   const double S = static_cast<double>(total);
-  if (total != PrecisionFactor) {
+  if (scaled || total != PrecisionFactor) {
     for (Component i = 0; i < ComponentCount; ++i)
       x[i] = static_cast<double>(quantised[i]) / S;
   }
-  return S / static_cast<double>(PrecisionFactor);
+  return S / static_cast<double>(PrecisionFactor) / scale;
 }
 
 }  // namespace Globals

@@ -12,7 +12,10 @@ double RaoultPressure(const Composition& x, double T, RaoultMode mode);
 ComponentVector WilsonDistribution(double T, double P);
 
 // Rescales x in place to sum to one in steps of 1/PrecisionFactor and
-// returns its quantised total before the rescale.
+// returns its quantised total before the rescale. A composition whose
+// largest entry is far from 1 is brought near 1 by an exact power of two
+// before it is quantised, so any finite composition with a positive total
+// is normalised.
 double Normaliser(Composition& x);
 
 }  // namespace Globals

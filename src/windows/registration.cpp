@@ -2,19 +2,24 @@
 
 #include "app/procedure_openers.h"
 #include "app/window_registry.h"
+#include "windows/fugacity_window.h"
+#include "windows/homogenisation_window.h"
+#include "windows/liquid_vapour_window.h"
 #include "windows/pressure_window.h"
 #include "windows/temperature_window.h"
 #include "windows/volume_window.h"
 
 namespace app {
 
-// The procedures still without a window (fugacities, homogenisation,
-// liquid-vapour equilibria, spinodal, critical point, the six properties)
-// take their place here as their windows come.
+// The procedures still without a window (spinodal, critical point, the six
+// properties) take their place here as their windows come.
 void RegisterCalculationWindows() {
   SetProcedureOpener("MolarVolumes", ShowWindow<VolumeWindow>);
   SetProcedureOpener("Pressures", ShowWindow<PressureWindow>);
   SetProcedureOpener("Temperatures", ShowWindow<TemperatureWindow>);
+  SetProcedureOpener("Fugacities", ShowWindow<FugacityWindow>);
+  SetProcedureOpener("Homogenisation", ShowWindow<BubbleDewPoint>);
+  SetProcedureOpener("LiquidVapour", ShowWindow<LiquidVapourEq>);
 }
 
 }  // namespace app

@@ -6,6 +6,9 @@
 
 #include "app/start3_window.h"
 #include "app/window_test.h"
+#include "windows/fugacity_window.h"
+#include "windows/homogenisation_window.h"
+#include "windows/liquid_vapour_window.h"
 #include "windows/pressure_window.h"
 #include "windows/registration.h"
 #include "windows/temperature_window.h"
@@ -94,9 +97,9 @@ void TestStart3Window::continueOpensTheChosenProceduresWindow() {
       {"MolarVolumes", [] { return &WindowInstance<VolumeWindow>(); }},
       {"Pressures", [] { return &WindowInstance<PressureWindow>(); }},
       {"Temperatures", [] { return &WindowInstance<TemperatureWindow>(); }},
-      {"Fugacities", nullptr},
-      {"Homogenisation", nullptr},
-      {"LiquidVapour", nullptr},
+      {"Fugacities", [] { return &WindowInstance<FugacityWindow>(); }},
+      {"Homogenisation", [] { return &WindowInstance<BubbleDewPoint>(); }},
+      {"LiquidVapour", [] { return &WindowInstance<LiquidVapourEq>(); }},
       {"Spinodal", nullptr},
       {"CriticalPoint", nullptr},
       {"InternalEnergy", nullptr},

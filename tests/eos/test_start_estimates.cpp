@@ -100,19 +100,43 @@ TEST(Normaliser, EmptyCompositionHasNoShareToGive) {
     EXPECT_TRUE(std::isnan(xi));
 }
 
-TEST(Normaliser, EntriesBeyondTheIntegerRangeAreDefined) {
+TEST(Normaliser, EntriesThatAreNoNumberCountAsZero) {
   const double inf = std::numeric_limits<double>::infinity();
-  // An entry with no 64-bit integer counts as 0.
-  Composition x = Fluid({{H2O, 0.5}, {CO2, 1e30}, {CH4, inf}, {N2, NAN}});
-  EXPECT_DOUBLE_EQ(Normaliser(x), 0.5);
-  EXPECT_EQ(x[H2O], 1.0);
-  EXPECT_EQ(x[CO2], 0.0);
-  // Fifteen entries near the top of the range add up without overflow.
-  Composition large;
-  large.fill(9e6);
-  EXPECT_DOUBLE_EQ(Normaliser(large), 15 * 9e6);
-  for (double xi : large)
-    EXPECT_DOUBLE_EQ(xi, 1.0 / 15);
+  Composition x = Fluid({{H2O, 0.5}, {CO2, 0.3}, {CH4, inf}, {N2, NAN}});
+  EXPECT_DOUBLE_EQ(Normaliser(x), 0.8);
+  EXPECT_DOUBLE_EQ(x[H2O], 0.625);
+  EXPECT_DOUBLE_EQ(x[CO2], 0.375);
+  EXPECT_EQ(x[CH4], 0.0);
+  EXPECT_EQ(x[N2], 0.0);
+}
+
+// A phase such as z/K with K near 1e-13 (NaCl at a dew point) or K·z with
+// every K tiny lies far outside the quantised range; it is still normalised
+// to the ratios of its entries, and the total before is returned.
+TEST(Normaliser, CompositionsFarFromOneAreNormalisedToTheirRatios) {
+  const Composition cases[] = {
+      Fluid({{NaCl, 0.02 / 1e-13}, {H2O, 0.9 / 0.4}, {CO2, 0.08 / 20}}),
+      Fluid({{H2O, 1e30}, {CO2, 3e29}}),
+      Fluid({{H2O, 3e-15}, {CO2, 1e-15}, {CH4, 1e-20}}),
+      [] {
+        Composition large;
+        large.fill(9e6);
+        return large;
+      }(),
+  };
+  for (Composition x : cases) {
+    double total = 0.0;
+    for (double xi : x)
+      total += xi;
+    const Composition before = x;
+    EXPECT_NEAR(Normaliser(x), total, 1e-12 * total);
+    double sum = 0.0;
+    for (Component i = 0; i < ComponentCount; ++i) {
+      EXPECT_NEAR(x[i], before[i] / total, 1e-12) << ComponentName(i);
+      sum += x[i];
+    }
+    EXPECT_NEAR(sum, 1.0, 1e-15);
+  }
 }
 
 TEST(DoubleToInt64, RoundsToNearestAndIsDefinedEverywhere) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "eos/types.h"
+#include "equilibrium/homogenisation.h"
+#include "windows/calculator.h"
+#include "windows/scrolled_frame.h"
+
+namespace app {
+
+// The homogenisation point of the defined fluid: the pressure at which it
+// becomes one phase at a given temperature, or the temperature at a given
+// pressure, as a bubble point (the fluid is the liquid, phase X) or a dew
+// point (the fluid is the vapour, phase Y). A first approach from Raoult's
+// law and Wilson's K-values gives the start, which the user may edit.
+class BubbleDewPoint : public CalculatorWindow {
+ public:
+  BubbleDewPoint();
+
+  void RadioButtonTh_Action();
+  void RadioButtonPh_Action();
+  void calculate_Action();
+  void Vapour1_Action();
+  void Liquid1_Action();
+  bool ListBoxPhaseX_CellClick(int row, int column, int, int);
+  void ListBoxPhaseX_CellTextChange(int row, int column);
+  bool ListBoxPhaseY_CellClick(int row, int column, int, int);
+  void ListBoxPhaseY_CellTextChange(int row, int column);
+  void FirstApproach_Action();
+  void Clear_Action();
+  void ScrollBar1_ValueChanged();
+
+ protected:
+  void Event_Resizing() override;
+
+ private:
+  Globals::GivenQuantity Given() const;
+  Globals::RaoultMode Mode() const;
+  // The given temperature (K) or pressure (MPa) as typed in this window;
+  // nothing when the entry is not a number, which the result line says.
+  std::optional<double> GivenValue();
+  void MarkSolutionPhase(const Globals::EquilibriumResult& result);
+
+  static constexpr ScrolledFrame Frame{.contentHeight = 925};
+};
+
+}  // namespace app

@@ -1,0 +1,214 @@
+#include "equilibrium/homogenisation.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "eos/background_task.h"
+#include "eos/fluids.h"
+#include "equilibrium/equilibrium_checks.h"
+#include "equilibrium/first_approach.h"
+#include "equilibrium/liquid_vapour_split.h"
+
+namespace {
+
+using namespace Globals;
+
+struct Point {
+  std::string name;
+  Composition bulk;
+  double salinity;
+  GivenQuantity given;
+  double givenValue;
+  RaoultMode mode;
+};
+
+// A run from the first approach of the point, as the window makes it.
+EquilibriumResult FromFirstApproach(const Point& p) {
+  MolecularMasses();
+  const HomogenisationStart start =
+      HomogenisationFirstApproach(p.bulk, p.given, p.givenValue, p.mode);
+  return Homogenisation(
+      {p.bulk, p.salinity, p.given, p.givenValue, start.startValue, p.mode, start.x, start.y});
+}
+
+// Water with a fraction g of each of the thirteen gases, no NaCl.
+Composition WaterWithGasTraces(double g) {
+  Composition x;
+  x.fill(g);
+  x[NaCl] = 0.0;
+  x[H2O] = 1 - 13 * g;
+  return x;
+}
+
+// Water boils where its liquid and vapour roots have equal fugacity: the
+// bubble and the dew point of pure water are that one pressure.
+TEST(Homogenisation, PureWaterMeetsTheSaturationPressureOfTheModelInBothModes) {
+  const double truth = checks::PureSaturationPressure(H2O, 573.15, 8, 9);
+  for (RaoultMode mode : {BubbleMode, DewMode}) {
+    const Point water{"water", Pure(H2O), 0, GivenQuantity::Temperature, 573.15, mode};
+    const EquilibriumResult r = FromFirstApproach(water);
+    EXPECT_EQ(r.message, EquilibriumMessage::Solution) << mode;
+    EXPECT_NEAR(r.answer, truth, 1e-9 * truth) << mode;
+    EXPECT_EQ(r.pressure, r.answer);
+    EXPECT_EQ(r.temperature, 573.15);
+    EXPECT_LT(r.phaseX.molarVolume, r.phaseY.molarVolume);
+    checks::ExpectBothPhasesAreRoots(0, r, 1e-12, "water");
+  }
+}
+
+// At a converged point every component has one fugacity in both phases,
+// both phase volumes are roots at the answer, and the bulk fluid is the
+// phase the mode says.
+TEST(Homogenisation, ConvergedPointsAreEquilibria) {
+  const Point points[] = {
+      {"H2O-CO2 bubble at 573.15 K", Fluid({{H2O, 0.95}, {CO2, 0.05}}), 0,
+       GivenQuantity::Temperature, 573.15, BubbleMode},
+      {"H2O-CO2 bubble at 10 MPa", Fluid({{H2O, 0.95}, {CO2, 0.05}}), 0, GivenQuantity::Pressure,
+       10, BubbleMode},
+      // About 2e-4 mass % NaCl: its trace fraction is nearly the same in
+      // both phases, yet the phases are not alike.
+      {"brine of 0.02 % with CO2, bubble", WithSalt(Fluid({{H2O, 0.95}, {CO2, 0.05}}), 0.02), 0.02,
+       GivenQuantity::Temperature, 573.15, BubbleMode},
+      {"fourteen species, dew", checks::WaterWithThirteenGases(), 0, GivenQuantity::Temperature,
+       573.15, DewMode},
+      {"fifteen species at 10 % NaCl, dew", WithSalt(checks::WaterWithThirteenGases(), 10), 10,
+       GivenQuantity::Temperature, 573.15, DewMode},
+  };
+  for (const Point& p : points) {
+    const EquilibriumResult r = FromFirstApproach(p);
+    ASSERT_EQ(r.message, EquilibriumMessage::Solution) << p.name;
+    EXPECT_TRUE(r.converged) << p.name;
+    checks::ExpectEqualFugacities(p.bulk, p.salinity, r, 1e-6, p.name);
+    checks::ExpectBothPhasesAreRoots(p.salinity, r, 1e-6, p.name);
+    const Composition& bulkPhase =
+        p.mode == BubbleMode ? r.phaseX.composition : r.phaseY.composition;
+    for (Component i = 0; i < ComponentCount; ++i)
+      EXPECT_NEAR(bulkPhase[i], p.bulk[i], 5e-12) << p.name << ", " << ComponentName(i);
+    EXPECT_NEAR(checks::Sum(r.phaseX.composition), 1.0, 1e-12) << p.name;
+    EXPECT_NEAR(checks::Sum(r.phaseY.composition), 1.0, 1e-12) << p.name;
+  }
+}
+
+// The liquid of a split boils, and its vapour condenses, at the split's
+// pressure, with the other phase of the split as the incipient phase: the
+// homogenisation and the split find the same equilibrium by different
+// objectives.
+TEST(Homogenisation, PhasesOfASplitAreAtTheirBubbleAndDewPoints) {
+  MolecularMasses();
+  struct Case {
+    std::string name;
+    Composition bulk;
+    double salinity;
+  };
+  const Case cases[] = {
+      {"H2O-CO2", Fluid({{H2O, 0.9}, {CO2, 0.1}}), 0},
+      {"fifteen species at 10 % NaCl", WithSalt(checks::WaterWithThirteenGases(), 10), 10},
+  };
+  for (const Case& c : cases) {
+    const LiquidVapourStart start = LiquidVapourFirstApproach(c.bulk, 573.15);
+    const EquilibriumResult split = LiquidVapourSplit(
+        {c.bulk, c.salinity, 100, 573.15, start.pressure, start.vapourVolumeFraction, start.K});
+    ASSERT_EQ(split.message, EquilibriumMessage::Solution) << c.name;
+    const Point bubble{c.name + ", its liquid",
+                       split.phaseX.composition,
+                       c.salinity,
+                       GivenQuantity::Temperature,
+                       573.15,
+                       BubbleMode};
+    const Point dew{c.name + ", its vapour",
+                    split.phaseY.composition,
+                    c.salinity,
+                    GivenQuantity::Temperature,
+                    573.15,
+                    DewMode};
+    for (const Point& p : {bubble, dew}) {
+      const EquilibriumResult r = FromFirstApproach(p);
+      ASSERT_EQ(r.message, EquilibriumMessage::Solution) << p.name;
+      EXPECT_NEAR(r.answer, split.answer, 1e-9 * split.answer) << p.name;
+      for (Component i = 0; i < ComponentCount; ++i) {
+        EXPECT_NEAR(r.phaseX.composition[i], split.phaseX.composition[i], 1e-7) << p.name;
+        EXPECT_NEAR(r.phaseY.composition[i], split.phaseY.composition[i], 1e-7) << p.name;
+      }
+    }
+  }
+}
+
+TEST(Homogenisation, RunsEndWithTheirMessage) {
+  struct Case {
+    Point point;
+    EquilibriumMessage message;
+    bool phasesFound;
+  };
+  const Case cases[] = {
+      // Above the critical curve one root serves both phases: K = 1.
+      {{"H2O-CO2 at 673.15 K", Fluid({{H2O, 0.5}, {CO2, 0.5}}), 0, GivenQuantity::Temperature,
+        673.15, BubbleMode},
+       EquilibriumMessage::TrivialSolution,
+       true},
+      // No bubble point: the pressure climbs until the liquid root falls
+      // below the co-volume.
+      {{"H2O 0.98, CH4 0.02 at 523.15 K", Fluid({{H2O, 0.98}, {CH4, 0.02}}), 0,
+        GivenQuantity::Temperature, 523.15, BubbleMode},
+       EquilibriumMessage::NoSolution,
+       false},
+      // Butanes barely dissolve in brine: near room temperature their
+      // coefficients in the liquid reach the 227 limit, the objective falls
+      // by 25 orders of magnitude in one pass, and the secant step all but
+      // vanishes 4e73 away from a root. A stall, not a solution.
+      {{"brine with traces of thirteen gases at 20 MPa", WithSalt(WaterWithGasTraces(3e-5), 10), 10,
+        GivenQuantity::Pressure, 20, BubbleMode},
+       EquilibriumMessage::NoSolution,
+       true},
+  };
+  for (const Case& c : cases) {
+    const EquilibriumResult r = FromFirstApproach(c.point);
+    EXPECT_EQ(r.message, c.message) << c.point.name;
+    EXPECT_EQ(r.phasesFound, c.phasesFound) << c.point.name;
+  }
+}
+
+// Start values that lead to no number or to no phase end the run at once
+// with no solution and nothing to show: start compositions of zeros (no
+// first approach), a zero pressure (every root 0), a pressure so high that
+// the smallest root is negative, and one that is no number at all.
+TEST(Homogenisation, StartsWithoutANumberOrAPhaseHaveNoSolution) {
+  MolecularMasses();
+  const Composition z = Fluid({{H2O, 0.95}, {CO2, 0.05}});
+  const HomogenisationStart start =
+      HomogenisationFirstApproach(z, GivenQuantity::Temperature, 573.15, BubbleMode);
+  struct Case {
+    std::string name;
+    double startValue;
+    Composition x, y;
+  };
+  const Case cases[] = {
+      {"zero compositions", start.startValue, Composition{}, Composition{}},
+      {"zero pressure", 0.0, start.x, start.y},
+      {"1e9 MPa", 1e9, start.x, start.y},
+      {"infinite pressure", std::numeric_limits<double>::infinity(), start.x, start.y},
+  };
+  for (const Case& c : cases) {
+    const EquilibriumResult r = Homogenisation(
+        {z, 0, GivenQuantity::Temperature, 573.15, c.startValue, BubbleMode, c.x, c.y});
+    EXPECT_EQ(r.message, EquilibriumMessage::NoSolution) << c.name;
+    EXPECT_FALSE(r.phasesFound) << c.name;
+    EXPECT_FALSE(r.converged) << c.name;
+    EXPECT_EQ(r.lastPass, 0) << c.name;
+  }
+}
+
+// A run the user stops ends at once and holds nothing to show or keep.
+TEST(Homogenisation, AStoppedRunHasNoResult) {
+  SetBackgroundTask([] { return true; });
+  const EquilibriumResult r =
+      FromFirstApproach({"water", Pure(H2O), 0, GivenQuantity::Temperature, 573.15, BubbleMode});
+  SetBackgroundTask(nullptr);
+  EXPECT_TRUE(r.stopped);
+  EXPECT_FALSE(r.phasesFound);
+  EXPECT_FALSE(r.converged);
+  EXPECT_EQ(r.lastPass, 0);
+}
+
+}  // namespace

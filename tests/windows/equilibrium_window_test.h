@@ -1,0 +1,104 @@
+#pragma once
+
+// What the tests of the two phase-equilibrium windows share: reading their
+// lists, editing a phase fraction as a user does, and resizing the window.
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <cmath>
+
+#include "app/event_loop.h"
+#include "app/listbox.h"
+#include "app/number_text.h"
+#include "app/window_builder.h"
+
+namespace app::test {
+
+inline QTableWidget& ListOf(Window& window, const char* name) {
+  return window.control<QTableWidget>(name);
+}
+
+// Column `column` of every row.
+inline QStringList ColumnOf(Window& window, const char* list, int column = 1) {
+  QTableWidget& rows = ListOf(window, list);
+  QStringList cells;
+  for (int row = 0; row < rows.rowCount(); ++row)
+    cells.append(Cell(rows, row, column));
+  return cells;
+}
+
+// The row of the component, or -1.
+inline int RowOf(Window& window, const char* list, const QString& formula) {
+  return static_cast<int>(ColumnOf(window, list, 0).indexOf(formula));
+}
+
+// Clicks the formula of the component's row, types over the fraction the
+// editor opens on, and presses Return.
+inline void EditFraction(Window& window, const char* list, const QString& formula,
+                         const QString& typed) {
+  QTableWidget& rows = ListOf(window, list);
+  const int row = RowOf(window, list, formula);
+  QVERIFY(row >= 0);
+  QTest::mouseClick(rows.viewport(), Qt::LeftButton, {},
+                    rows.visualRect(rows.model()->index(row, 0)).center());
+  auto* editor = rows.findChild<QLineEdit*>();
+  QVERIFY(editor);
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(editor, typed);
+  QTest::keyClick(editor, Qt::Key_Return);
+  QTest::qWait(0);
+}
+
+// Resizes the window as the user drags its edge, to this content height.
+inline void ResizeTo(Window& window, int contentHeight) {
+  const int menu = window.height() - window.content().height();
+  window.resize(window.width(), contentHeight + menu);
+  QTRY_COMPARE(window.content().height(), contentHeight);
+}
+
+inline QScrollBar& ScrollBarOf(Window& window) {
+  return window.control<QScrollBar>("ScrollBar1");
+}
+
+// A click that waits in Qt's event queue, as one the user made while the
+// program was busy.
+inline void PostClick(QWidget& target) {
+  const QPointF centre = QRectF(target.rect()).center();
+  const QPointF global = target.mapToGlobal(centre);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QCoreApplication::postEvent(
+        &target, new QMouseEvent(type, centre, global, Qt::LeftButton,
+                                 type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                 Qt::NoModifier));
+  }
+}
+
+// A user busy while a window runs its iteration: at the second pass two
+// clicks on "calculate" reach the event loop, at the third the user closes
+// the window. Install with Globals::SetBackgroundTask(ImpatientUser::Yield).
+struct ImpatientUser {
+  static inline Window* window = nullptr;
+  static inline int passes = 0;
+
+  static bool Yield() {
+    ++passes;
+    if (passes == 2) {
+      PostClick(window->control("calculate"));
+      PostClick(window->control("calculate"));
+      QCoreApplication::processEvents();
+    }
+    if (passes == 3) window->close();
+    return YieldToEventLoop();
+  }
+};
+
+// The shown number is the value to the 7 digits shown.
+inline bool ShowsValue(const QString& shown, double value, double relTol = 1e-6) {
+  return std::abs(Val(shown) - value) <= relTol * std::abs(value);
+}
+
+}  // namespace app::test
