@@ -145,7 +145,7 @@ Globals::RaoultMode BubbleDewPoint::Mode() const {
 
 std::optional<double> BubbleDewPoint::GivenValue() {
   if (!FluidAsEntered()) return std::nullopt;
-  if (Given() == Globals::GivenQuantity::Pressure) return TypedEntry("dataEntryPh", "Pressure");
+  if (Given() == Globals::GivenQuantity::Pressure) return TypedEntry("dataEntryPh", "pressure");
   return TypedKelvin();
 }
 
@@ -212,8 +212,8 @@ void BubbleDewPoint::calculate_Action() {
   const std::optional<double> given = GivenValue();
   if (!given) return;
   const std::optional<double> start = TypedEntry(
-      "dataEntry2", Given() == Globals::GivenQuantity::Temperature ? "Homogenization Pressure"
-                                                                   : "Homogenization Temperature");
+      "dataEntry2", Given() == Globals::GivenQuantity::Temperature ? "homogenization pressure"
+                                                                   : "homogenization temperature");
   if (!start) return;
   ClearMessage();
   const Globals::HomogenisationInput in{

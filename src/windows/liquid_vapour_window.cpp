@@ -157,13 +157,13 @@ void LiquidVapourEq::CalFirstApproach_Action() {
 // it. Only the K-values of a finished run are kept.
 void LiquidVapourEq::calculate_Action() {
   if (!FluidAsEntered()) return;
-  const std::optional<double> V = TypedEntry("dataEntry", "Molar Volume");
+  const std::optional<double> V = TypedEntry("dataEntry", "molar volume");
   if (!V) return;
   const std::optional<double> T = TypedKelvin();
   if (!T) return;
-  const std::optional<double> P = TypedEntry("dataEntry2", "Pressure");
+  const std::optional<double> P = TypedEntry("dataEntry2", "pressure");
   if (!P) return;
-  const std::optional<double> beta = TypedEntry("dataEntry3", "Volume fraction of vapour phase");
+  const std::optional<double> beta = TypedEntry("dataEntry3", "volume fraction of vapour phase");
   if (!beta) return;
   ClearMessage();
   const Globals::LiquidVapourInput in{Globals::fraction, Globals::massNaCl, *V, *T, *P, *beta,

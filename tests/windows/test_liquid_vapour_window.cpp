@@ -172,10 +172,10 @@ void TestLiquidVapourWindow::entriesThatAreNoNumberAreRefused() {
     const char* field;
     const char* text;
     const char* refused;
-  } cases[] = {{"dataEntry", "100,5", "Molar Volume"},
-               {"dataEntry1", "", "Temperature"},
-               {"dataEntry2", "put number", "Pressure"},
-               {"dataEntry3", "0.5 0.5", "Volume fraction of vapour phase"}};
+  } cases[] = {{"dataEntry", "100,5", "molar volume"},
+               {"dataEntry1", "", "temperature"},
+               {"dataEntry2", "put number", "pressure"},
+               {"dataEntry3", "0.5 0.5", "volume fraction of vapour phase"}};
   for (const auto& c : cases) {
     SplitAt(window, "100", "573.15");
     Globals::K_liq_vap = K;
@@ -186,7 +186,7 @@ void TestLiquidVapourWindow::entriesThatAreNoNumberAreRefused() {
   }
   TypeInto(window, "dataEntry1", "x");
   Click(window, "CalFirstApproach");
-  QCOMPARE(window.Text("ResultText"), QString("Temperature: not a number"));
+  QCOMPARE(window.Text("ResultText"), QString("temperature: not a number"));
 }
 
 void TestLiquidVapourWindow::clearKeepsUnitAndSharedState() {
