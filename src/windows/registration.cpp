@@ -2,19 +2,23 @@
 
 #include "app/procedure_openers.h"
 #include "app/window_registry.h"
+#include "windows/critical_point_window.h"
 #include "windows/pressure_window.h"
+#include "windows/spinodal_window.h"
 #include "windows/temperature_window.h"
 #include "windows/volume_window.h"
 
 namespace app {
 
 // The procedures still without a window (fugacities, homogenisation,
-// liquid-vapour equilibria, spinodal, critical point, the six properties)
-// take their place here as their windows come.
+// liquid-vapour equilibria, the six properties) take their place here as
+// their windows come.
 void RegisterCalculationWindows() {
   SetProcedureOpener("MolarVolumes", ShowWindow<VolumeWindow>);
   SetProcedureOpener("Pressures", ShowWindow<PressureWindow>);
   SetProcedureOpener("Temperatures", ShowWindow<TemperatureWindow>);
+  SetProcedureOpener("Spinodal", ShowWindow<SpinodalWindow>);
+  SetProcedureOpener("CriticalPoint", ShowWindow<CriticalPointWindow>);
 }
 
 }  // namespace app
