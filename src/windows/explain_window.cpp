@@ -16,7 +16,7 @@ const ControlTable<Explain> Controls{
     {"StaticText5", StaticText, "Critical temperature:", 20, 270, 200, 20, Text12},
     {"StaticText6", StaticText, "Critical pressure:", 20, 370, 200, 20, Text12},
     {"StaticText7", StaticText,
-     "a and b values for pure gases are obtained from critical properties:", 20, 475, 396, 20,
+     "a and b values for pure gases are obtained from critical properties:", 20, 475, 396, 28,
      Text12},
     {"Canvas1", Canvas, "", 60, 60, 323, 60, {.picture = Picture::dpdv_323}},
     {"Canvas2", Canvas, "", 60, 130, 346, 60, {.picture = Picture::dpdv2_346}},

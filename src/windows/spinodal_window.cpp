@@ -53,7 +53,7 @@ const ControlTable<W> Controls{
     {"StaticText5", StaticText, "where", 20, 160, 45, 20, Text12},
     {"StaticText6", StaticText, "where A represents the Helmholtz Energy", 20, 215, 400, 20,
      Text12},
-    {"StaticText7", StaticText, "*", 94, 20, 10, 10, {.textSize = 12}},
+    {"StaticText7", StaticText, "*", 100, 20, 10, 10, {.textSize = 12}},
     {"StaticText8", StaticText, "* Spinodal is also known as the \"stability limit\"", 190, 475,
      250, 15, {.textSize = 10}},
     {"StaticText9", StaticText, "etc.", 405, 160, 40, 20, Text12},
