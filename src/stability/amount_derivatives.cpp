@@ -25,6 +25,8 @@ AmountDerivatives AmountDerivativesOf(const Composition& x, double salinity, dou
     d.a1.push_back(dAdn(c, mixture));
     d.b1.push_back(dBdn(c, mixture));
   }
+  d.a2.reserve(static_cast<std::size_t>(m * m));
+  d.b2.reserve(d.a2.capacity());
   for (int p = 0; p < m; ++p) {
     for (int q = 0; q < m; ++q) {
       d.a2.push_back(dAdn2(d.present[p], d.present[q], mixture));
@@ -33,6 +35,8 @@ AmountDerivatives AmountDerivativesOf(const Composition& x, double salinity, dou
   }
   if (order == DerivativeOrder::Second) return d;
 
+  d.a3.reserve(static_cast<std::size_t>(m * m * m));
+  d.b3.reserve(d.a3.capacity());
   for (int p = 0; p < m; ++p) {
     for (int q = 0; q < m; ++q) {
       for (int u = 0; u < m; ++u) {

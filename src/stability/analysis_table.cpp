@@ -1,6 +1,5 @@
 #include "stability/analysis_table.h"
 
-#include <cmath>
 #include <limits>
 
 #include "eos/background_task.h"
@@ -29,23 +28,26 @@ AnalysisRow RowAt(const Composition& x, double salinity, int volume) {
 
 }  // namespace
 
-std::vector<AnalysisRow> AnalysisTable(const Composition& x, double salinity,
-                                       const std::function<void(const AnalysisRow&)>& onRow) {
+AnalysisResult AnalysisTable(const Composition& x, double salinity,
+                             const std::function<void(const AnalysisRow&)>& onRow) {
   const double start = bMixture(x, salinity) + FirstVolumeAboveCoVolume;
   // A co-volume that is not a number or too large for the whole-number
   // volumes has no table.
   constexpr double largestStart =
       std::numeric_limits<int>::max() - static_cast<double>(VolumeStep * AnalysisRowCount);
-  std::vector<AnalysisRow> rows;
-  if (!(start >= 0 && start <= largestStart)) return rows;
+  AnalysisResult table;
+  if (!(start >= 0 && start <= largestStart)) return table;
   int volume = static_cast<int>(start);
   for (int n = 0; n < AnalysisRowCount; ++n) {
     volume += VolumeStep;
-    rows.push_back(RowAt(x, salinity, volume));
-    if (onRow) onRow(rows.back());
-    RunBackgroundTask();
+    table.rows.push_back(RowAt(x, salinity, volume));
+    if (onRow) onRow(table.rows.back());
+    if (RunBackgroundTask()) {
+      table.stopped = true;
+      break;
+    }
   }
-  return rows;
+  return table;
 }
 
 }  // namespace Globals

@@ -18,11 +18,16 @@ struct AnalysisRow {
 
 inline constexpr int AnalysisRowCount = 250;
 
+struct AnalysisResult {
+  std::vector<AnalysisRow> rows;  // all 250 unless stopped
+  bool stopped = false;           // on request, after the rows it holds
+};
+
 // The spinodal temperature, the pressure and the critical function at the
 // whole-number volumes w + 2, w + 4, …, w + 500, with w the co-volume
 // plus 4 cm³/mol truncated. Each row goes to onRow as soon as it is done;
-// the background task runs once per row.
-std::vector<AnalysisRow> AnalysisTable(const Composition& x, double salinity,
-                                       const std::function<void(const AnalysisRow&)>& onRow = {});
+// the background task runs once per row, and the table stops when it asks.
+AnalysisResult AnalysisTable(const Composition& x, double salinity,
+                             const std::function<void(const AnalysisRow&)>& onRow = {});
 
 }  // namespace Globals

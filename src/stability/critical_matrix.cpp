@@ -1,5 +1,7 @@
 #include "stability/critical_matrix.h"
 
+#include <vector>
+
 #include "stability/amount_derivatives.h"
 #include "stability/cofactor_matrix.h"
 #include "stability/derivative_matrix.h"

@@ -54,7 +54,7 @@ bool CriticalFunctionChangesSign(const Composition& x, double salinity, double V
 
 CriticalPointResult Result(const Composition& x, double salinity, bool found, double V, double T) {
   const double P = T > 0 && V > 0 ? Pressure(x, salinity, T, V) : 0.0;
-  return {found, V, T, P};
+  return {.found = found, .volume = V, .temperature = T, .pressure = P};
 }
 
 CriticalPointResult PureFluidSearch(const Composition& x, double salinity, double V) {
@@ -89,7 +89,7 @@ CriticalPointResult MixtureSearch(const Composition& x, double salinity, double 
     if (cur.V + step >= upper) step = (upper - cur.V) / 2;
     prev = cur;
     cur = Evaluate(x, salinity, cur.V + step);
-    RunBackgroundTask();
+    if (RunBackgroundTask()) return {.stopped = true};
     if (!(std::fabs(step) < StepGuard && cur.V != 0)) return Result(x, salinity, false, 0.0, 0.0);
     if (std::fabs(step / cur.V) < RelativeStepTolerance || cur.D == 0) {
       if (cur.T > 0 && CriticalFunctionChangesSign(x, salinity, cur.V))

@@ -6,11 +6,13 @@ namespace Globals {
 
 // The outcome of a critical-point search. temperature and pressure are
 // what the search leaves as the last calculation, also on failure: the
-// spinodal temperature at the last volume tried (0.0 where it stopped on a
+// spinodal temperature at the last volume tried (0.0 where it ended on a
 // volume without spinodal or on a rejected root) and the pressure there
-// (0.0 unless temperature and volume are positive).
+// (0.0 unless temperature and volume are positive). A search stopped on
+// request has found nothing and leaves nothing.
 struct CriticalPointResult {
   bool found = false;
+  bool stopped = false;
   double volume = 0.0;       // cm³/mol
   double temperature = 0.0;  // K
   double pressure = 0.0;     // MPa
@@ -22,7 +24,7 @@ struct CriticalPointResult {
 // temperature T(V), from the two first guesses, each step at most a fifth
 // of the volume. A mixture's critical point is reported only where D
 // changes sign, at a volume between the co-volume b and MaxVolumePerCoVolume
-// times b. Calls the background task once per pass.
+// times b. Calls the background task once per pass and stops when it asks.
 CriticalPointResult CriticalPointSearch(const Composition& x, double salinity, double firstGuess,
                                         double secondGuess, double pseudoCriticalVolume);
 

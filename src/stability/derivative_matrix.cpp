@@ -15,6 +15,8 @@ ThirdDerivatives ThirdDerivativesOf(const AmountDerivatives& d, double T, double
   t.VVV = HelmholtzVVV(d, at);
   for (int p = 0; p < m; ++p)
     t.VVi.push_back(HelmholtzVVi(d, at, p));
+  t.Vij.reserve(static_cast<std::size_t>(m * m));
+  t.ijk.reserve(static_cast<std::size_t>(m * m * m));
   // Every ordered pair and triple in its own pass, none copied from a
   // permutation.
   for (int p = 0; p < m; ++p) {

@@ -36,9 +36,9 @@ double SpinDetSolution(const Composition& x, double salinity, double Tstart, dou
   if (D0 == 0.0 && D1 == 0.0) return 0.0;
 
   // The start with the larger |D| becomes the current point.
-  const bool secondIsCloser = std::fabs(D0) < std::fabs(D1);
-  double Tcur = secondIsCloser ? T1 : T0, Dcur = secondIsCloser ? D1 : D0;
-  double Tprev = secondIsCloser ? T0 : T1, Dprev = secondIsCloser ? D0 : D1;
+  const bool secondIsLarger = std::fabs(D0) < std::fabs(D1);
+  double Tcur = secondIsLarger ? T1 : T0, Dcur = secondIsLarger ? D1 : D0;
+  double Tprev = secondIsLarger ? T0 : T1, Dprev = secondIsLarger ? D0 : D1;
   for (int pass = 0; pass <= LastPass; ++pass) {
     double step = 0.0;
     if (Dcur - Dprev != 0.0) {

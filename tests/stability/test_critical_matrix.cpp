@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -109,6 +110,22 @@ TEST(CriticalMatrix, SharedEvaluationIsBitIdenticalToThePartsOneByOne) {
       EXPECT_EQ(std::bit_cast<std::uint64_t>(fast.Values()[i]),
                 std::bit_cast<std::uint64_t>(plain.Values()[i]))
           << "element " << i;
+    }
+  }
+}
+
+// At high temperature and salinity the brine term a0 underflows to 0; the
+// matrices stay finite (no power of a0 divides anything) and keep their
+// order.
+TEST(CriticalMatrix, FiniteWhereTheBrineTermUnderflows) {
+  MolecularMasses();
+  for (double w : {26.0, 50.0, 99.999}) {
+    const Composition x = WithSalt(Fluid({{H2O, 0.8}, {CO2, 0.2}}), w);
+    for (double T : {1700.0, 3000.0}) {
+      const StabilityMatrix M = CriticalMatrix(x, w, T, 30);
+      ASSERT_EQ(M.Rows(), 3);
+      for (double v : M.Values())
+        EXPECT_TRUE(std::isfinite(v)) << w << " %, " << T << " K";
     }
   }
 }

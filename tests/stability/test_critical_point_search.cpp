@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "eos/background_task.h"
 #include "eos/components.h"
 #include "eos/constants.h"
 #include "eos/equation_of_state.h"
@@ -171,6 +172,19 @@ TEST(CriticalPointSearch, EqualGuessesStillSearch) {
   ASSERT_TRUE(r.found);
   EXPECT_NEAR(r.volume, reference.volume, 1e-6 * reference.volume);
   EXPECT_NE(r.volume, 86.0);
+}
+
+// A mixture search asked to stop returns at its next pass with nothing
+// found and nothing to leave behind.
+TEST(CriticalPointSearch, StopsWhenAsked) {
+  MolecularMasses();
+  SetBackgroundTask([] { return true; });
+  const CriticalPointResult r = SearchFromPseudoCritical(Fluid({{O2, 0.5}, {Ar, 0.5}}));
+  SetBackgroundTask(nullptr);
+  EXPECT_TRUE(r.stopped);
+  EXPECT_FALSE(r.found);
+  EXPECT_EQ(r.temperature, 0.0);
+  EXPECT_EQ(r.pressure, 0.0);
 }
 
 // A composition without any present component (the fluid window never

@@ -128,6 +128,8 @@ TEST(SpinDetSolution, FailsWhereThereIsNothingToFind) {
   for (const Case& c : std::vector<Case>{{"zero at both starts", Pure(CO2), 1000, 1e9},
                                          {"negative start", Pure(CO2), -100, 100},
                                          {"volume not a number", Pure(CO2), 1000, nan},
+                                         {"volume 0", Pure(CO2), 1000, 0},
+                                         {"volume 1e300", Pure(CO2), 1000, 1e300},
                                          {"empty fluid", Composition{}, 1000, 100}}) {
     EXPECT_EQ(SpinDetSolution(c.x, 0, c.Tstart, c.V), 0.0) << c.name;
   }
