@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/long_run.h"
 #include "app/number_text.h"
 #include "app/window_registry.h"
 #include "eos/module_state.h"
@@ -10,7 +11,6 @@
 #include "windows/calculator_rows.h"
 #include "windows/explain_window.h"
 #include "windows/math_anal_window.h"
-#include "windows/stoppable_search.h"
 
 namespace app {
 namespace {
@@ -117,21 +117,21 @@ void CriticalPointWindow::calculate_Action() {
   const double pseudoCriticalVolume = Val(Text("ResultPseudoV"));
   const double firstGuess = Val(Text("dataEntry1"));
   const double secondGuess = Val(Text("dataEntry2"));
-  const auto result = RunStoppableSearch(*this, [&] {
+  const Globals::CriticalPointResult result = RunLongSearch(*this, [&] {
     return Globals::CriticalPointSearch(Globals::fraction, Globals::massNaCl, firstGuess,
                                         secondGuess, pseudoCriticalVolume);
   });
-  if (!result) {
+  if (result.stopped) {
     for (const char* shown : design().results)
       SetText(shown, SearchStopped);
     return;
   }
   SetValue("Kelvin", true);
-  Globals::TempKelvin = result->temperature;
-  Globals::PresMPa = result->pressure;
-  ShowTemperature(result->found ? result->temperature : NAN);
-  SetText("ResultV", result->found ? ResultText(result->volume) : NoSolution);
-  SetText("ResultP", result->found ? ResultText(result->pressure) : NoSolution);
+  Globals::TempKelvin = result.temperature;
+  Globals::PresMPa = result.pressure;
+  ShowTemperature(result.found ? result.temperature : NAN);
+  SetText("ResultV", result.found ? ResultText(result.volume) : NoSolution);
+  SetText("ResultP", result.found ? ResultText(result.pressure) : NoSolution);
 }
 
 void CriticalPointWindow::Analysis_Action() {

@@ -3,11 +3,11 @@
 #include <QTableWidget>
 
 #include "app/listbox.h"
+#include "app/long_run.h"
 #include "app/number_text.h"
 #include "eos/module_state.h"
 #include "stability/analysis_table.h"
 #include "windows/calculator.h"
-#include "windows/stoppable_search.h"
 
 namespace app {
 namespace {
@@ -58,13 +58,14 @@ void MathAnal::Event_Activate() {
 }
 
 // Rows add to what the list holds; each shows as soon as it is computed.
+// A table stopped by closing the window or Quit ends after the rows it has
+// shown, which the next activation clears.
 void MathAnal::calculate_Action() {
   QTableWidget& list = control<QTableWidget>("ListBox1");
-  RunStoppableSearch(*this, [&] {
-    return Globals::AnalysisTable(Globals::fraction, Globals::massNaCl,
-                                  [&](const Globals::AnalysisRow& row) {
-                                    if (!SearchStopRequested()) AddRow(list, RowTexts(row));
-                                  });
+  RunLongSearch(*this, [&] {
+    return Globals::AnalysisTable(
+        Globals::fraction, Globals::massNaCl,
+        [&](const Globals::AnalysisRow& row) { AddRow(list, RowTexts(row)); });
   });
 }
 

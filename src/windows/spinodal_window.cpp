@@ -1,14 +1,15 @@
 #include "windows/spinodal_window.h"
 
 #include <cmath>
+#include <optional>
 
+#include "app/long_run.h"
 #include "app/number_text.h"
 #include "eos/equation_of_state.h"
 #include "eos/mixing.h"
 #include "eos/module_state.h"
 #include "stability/spinodal_temperature.h"
 #include "windows/calculator_rows.h"
-#include "windows/stoppable_search.h"
 
 namespace app {
 namespace {
@@ -79,26 +80,30 @@ void SpinodalWindow::calculate_Action() {
   // solver would otherwise report a temperature where no fluid can be.
   const bool isMolarVolume =
       IsNumber(entry) && V > Globals::bMixture(Globals::fraction, Globals::massNaCl);
-  double T = 0.0;
-  if (isMolarVolume) {
-    const auto found = RunStoppableSearch(*this, [&] {
-      return Globals::SpinodalTemperature(Globals::fraction, Globals::massNaCl, V,
-                                          Globals::SpinodalWindowStarts);
-    });
-    if (!found) {
-      for (const char* result : design().results)
-        SetText(result, SearchStopped);
-      return;
-    }
-    T = *found;
+  const std::optional<double> T = isMolarVolume ? SpinodalAt(V) : 0.0;
+  if (!T) {
+    for (const char* result : design().results)
+      SetText(result, SearchStopped);
+    return;
   }
   // Each result is shown in K, whichever unit the switch showed before.
   SetValue("Kelvin", true);
-  Globals::TempKelvin = T;
-  if (T <= 0) return ShowNoSpinodal();
-  Globals::PresMPa = Globals::Pressure(Globals::fraction, Globals::massNaCl, T, V);
-  ShowTemperature(T);
+  Globals::TempKelvin = *T;
+  if (*T <= 0) return ShowNoSpinodal();
+  Globals::PresMPa = Globals::Pressure(Globals::fraction, Globals::massNaCl, *T, V);
+  ShowTemperature(*T);
   SetText("ResultP", ResultText(Globals::PresMPa));
+}
+
+std::optional<double> SpinodalWindow::SpinodalAt(double V) {
+  return RunLongSearch(*this, [&]() -> std::optional<double> {
+    const double T = Globals::SpinodalTemperature(Globals::fraction, Globals::massNaCl, V,
+                                                  Globals::SpinodalWindowStarts);
+    // The solver runs its passes to the end even when asked to stop; its
+    // answer then goes unused.
+    if (SearchStopRequested()) return std::nullopt;
+    return T;
+  });
 }
 
 void SpinodalWindow::ShowNoSpinodal() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "windows/calculator.h"
 
 namespace app {
@@ -17,6 +19,9 @@ class SpinodalWindow : public CalculatorWindow {
   void Celsius_Action();
 
  private:
+  // The spinodal temperature at molar volume V, K, 0.0 where there is
+  // none; nothing when the window was closed or Quit chosen meanwhile.
+  std::optional<double> SpinodalAt(double V);
   void ShowNoSpinodal();
   void KeepNoSpinodalText();
 };
