@@ -1,6 +1,7 @@
 #include "windows/critical_point_window.h"
 
 #include <cmath>
+#include <optional>
 
 #include "app/long_run.h"
 #include "app/number_text.h"
@@ -26,7 +27,9 @@ const CalculatorDesign Design{.unitMode = UnitMode::Result,
                               .unitLabel = "StaticText8",
                               .temperatureField = "ResultT",
                               .entries = {},
-                              .results = {"ResultV", "ResultT", "ResultP"}};
+                              .results = {"ResultV", "ResultT", "ResultP"},
+                              .messageField = "ResultV",
+                              .coveredByMessage = {"StaticText6", "StaticText7"}};
 
 const char* const Definition =
     "Determinant of matrices with elements of the derivatives of the Helmholtz Energy as a "
@@ -114,13 +117,17 @@ void CriticalPointWindow::Event_Activate() {
 // A pure gas is searched at the pseudo-critical volume as shown, a mixture
 // from the two guesses as they stand in their fields.
 void CriticalPointWindow::calculate_Action() {
+  if (!FluidAsEntered()) return;
+  const std::optional<double> firstGuess = TypedEntry("dataEntry1", "V1");
+  if (!firstGuess) return;
+  const std::optional<double> secondGuess = TypedEntry("dataEntry2", "V2");
+  if (!secondGuess) return;
   const double pseudoCriticalVolume = Val(Text("ResultPseudoV"));
-  const double firstGuess = Val(Text("dataEntry1"));
-  const double secondGuess = Val(Text("dataEntry2"));
   const Globals::CriticalPointResult result = RunLongSearch(*this, [&] {
-    return Globals::CriticalPointSearch(Globals::fraction, Globals::massNaCl, firstGuess,
-                                        secondGuess, pseudoCriticalVolume);
+    return Globals::CriticalPointSearch(Globals::fraction, Globals::massNaCl, *firstGuess,
+                                        *secondGuess, pseudoCriticalVolume);
   });
+  ClearMessage();
   if (result.stopped) {
     for (const char* shown : design().results)
       SetText(shown, SearchStopped);

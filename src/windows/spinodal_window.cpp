@@ -25,7 +25,9 @@ const CalculatorDesign Design{.unitMode = UnitMode::Result,
                               .unitLabel = "StaticText4",
                               .temperatureField = "ResultT",
                               .entries = {"dataEntry"},
-                              .results = {"ResultT", "ResultP"}};
+                              .results = {"ResultT", "ResultP"},
+                              .messageField = "ResultT",
+                              .coveredByMessage = {"StaticText4"}};
 
 // The temperature field's own text for a volume without spinodal.
 const char* const NoSpinodalTemperature = "no soluton";
@@ -74,23 +76,19 @@ SpinodalWindow::SpinodalWindow() : CalculatorWindow(Design) {
 }
 
 void SpinodalWindow::calculate_Action() {
-  const QString entry = Text("dataEntry");
-  const double V = Val(entry);
-  // Only a number above the co-volume is a molar volume of the fluid; the
-  // solver would otherwise report a temperature where no fluid can be.
-  const bool isMolarVolume =
-      IsNumber(entry) && V > Globals::bMixture(Globals::fraction, Globals::massNaCl);
-  const std::optional<double> T = isMolarVolume ? SpinodalAt(V) : 0.0;
-  if (!T) {
-    for (const char* result : design().results)
-      SetText(result, SearchStopped);
-    return;
-  }
+  if (!FluidAsEntered()) return;
+  const std::optional<double> V = TypedEntry("dataEntry", "Molar Volume");
+  if (!V) return;
+  // Only a volume above the co-volume is one the fluid can have; the
+  // solver would otherwise report a temperature where the pressure is 0.
+  const bool aboveCoVolume = *V > Globals::bMixture(Globals::fraction, Globals::massNaCl);
+  const std::optional<double> T = aboveCoVolume ? SpinodalAt(*V) : 0.0;
+  if (!T) return ShowStopped();
   // Each result is shown in K, whichever unit the switch showed before.
   SetValue("Kelvin", true);
   Globals::TempKelvin = *T;
   if (*T <= 0) return ShowNoSpinodal();
-  Globals::PresMPa = Globals::Pressure(Globals::fraction, Globals::massNaCl, *T, V);
+  Globals::PresMPa = Globals::Pressure(Globals::fraction, Globals::massNaCl, *T, *V);
   ShowTemperature(*T);
   SetText("ResultP", ResultText(Globals::PresMPa));
 }
@@ -104,6 +102,12 @@ std::optional<double> SpinodalWindow::SpinodalAt(double V) {
     if (SearchStopRequested()) return std::nullopt;
     return T;
   });
+}
+
+void SpinodalWindow::ShowStopped() {
+  ClearMessage();
+  for (const char* result : design().results)
+    SetText(result, SearchStopped);
 }
 
 void SpinodalWindow::ShowNoSpinodal() {

@@ -22,6 +22,7 @@ class SpinodalWindow : public CalculatorWindow {
   // The spinodal temperature at molar volume V, K, 0.0 where there is
   // none; nothing when the window was closed or Quit chosen meanwhile.
   std::optional<double> SpinodalAt(double V);
+  void ShowStopped();
   void ShowNoSpinodal();
   void KeepNoSpinodalText();
 };

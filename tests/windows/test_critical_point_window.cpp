@@ -76,6 +76,8 @@ class TestCriticalPointWindow : public QObject {
   void mixtureCriticalPointLiesWhereTheCriticalFunctionChangesSign();
   void noCriticalPointShowsNoSolution_data();
   void noCriticalPointShowsNoSolution();
+  void refusesGuessesThatAreNotWholeNumbers_data();
+  void refusesGuessesThatAreNotWholeNumbers();
   void activationReplacesTypedGuesses();
   void unitSwitchShowsThisWindowsLastResult();
   void analysisAndExplanationOpenOneWindowEach();
@@ -159,8 +161,6 @@ void TestCriticalPointWindow::noCriticalPointShowsNoSolution_data() {
   QTest::addColumn<QString>("secondGuess");
   QTest::newRow("guesses of 0") << "0"
                                 << "0";
-  QTest::newRow("empty guesses") << ""
-                                 << "";
   QTest::newRow("a guess below the co-volume") << "10"
                                                << "85";
 }
@@ -184,6 +184,41 @@ void TestCriticalPointWindow::noCriticalPointShowsNoSolution() {
   // Neither unit turns the failure into a temperature.
   Click(window, "Celsius");
   QCOMPARE(Shown(window, "ResultT"), NoCriticalPoint);
+}
+
+void TestCriticalPointWindow::refusesGuessesThatAreNotWholeNumbers_data() {
+  QTest::addColumn<QByteArray>("field");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("message");
+  for (const auto& [name, text] : RefusedTexts) {
+    QTest::addRow("V1, %s", name) << QByteArray("dataEntry1") << text << "V1: not a number";
+    QTest::addRow("V2, %s", name) << QByteArray("dataEntry2") << text << "V2: not a number";
+  }
+}
+
+// No search, no shared value changes; the next search shows its results
+// with their units again.
+void TestCriticalPointWindow::refusesGuessesThatAreNotWholeNumbers() {
+  QFETCH(QByteArray, field);
+  QFETCH(QString, text);
+  QFETCH(QString, message);
+  CriticalPointWindow& window = OpenFor({{"O2number", "0.5"}, {"Arnumber", "0.5"}});
+  const QString guess = Shown(window, field.constData());
+  Globals::TempKelvin = 500;
+  Globals::PresMPa = 7.5;
+  TypeInto(window, field.constData(), text);
+  Click(window, "calculate");
+  QCOMPARE(Shown(window, "ResultV"), message);
+  QCOMPARE(Shown(window, "ResultT"), QString());
+  QCOMPARE(Shown(window, "ResultP"), QString());
+  QVERIFY(!window.control("StaticText6").isVisible());
+  QCOMPARE(Globals::TempKelvin, 500.0);
+  QCOMPARE(Globals::PresMPa, 7.5);
+
+  TypeInto(window, field.constData(), guess);
+  Click(window, "calculate");
+  QVERIFY(window.control("StaticText6").isVisible());
+  QCOMPARE(Shown(window, "ResultT"), Str(Globals::TempKelvin));
 }
 
 void TestCriticalPointWindow::activationReplacesTypedGuesses() {

@@ -39,6 +39,8 @@ class TestSpinodalWindow : public QObject {
   void showsTheSpinodalOfARedlichKwongGas();
   void noMolarVolumeAboveTheCoVolumeHasNoSpinodal_data();
   void noMolarVolumeAboveTheCoVolumeHasNoSpinodal();
+  void refusesEntriesThatAreNotWholeNumbers_data();
+  void refusesEntriesThatAreNotWholeNumbers();
   void unitSwitchShowsThisWindowsLastResult();
   void clearEmptiesEntryAndResultsOnly();
   void screenshot();
@@ -78,9 +80,6 @@ void TestSpinodalWindow::showsTheSpinodalOfARedlichKwongGas() {
 
 void TestSpinodalWindow::noMolarVolumeAboveTheCoVolumeHasNoSpinodal_data() {
   QTest::addColumn<QString>("entry");
-  QTest::newRow("empty") << QString();
-  QTest::newRow("no number") << QString("abc");
-  QTest::newRow("number with a tail") << QString("40 cm3");
   QTest::newRow("zero") << QString("0");
   QTest::newRow("negative") << QString("-40");
   QTest::newRow("below the co-volume") << QString("20");
@@ -109,6 +108,35 @@ void TestSpinodalWindow::noMolarVolumeAboveTheCoVolumeHasNoSpinodal() {
   Click(window, "Kelvin");
   QCOMPARE(Shown(window, "ResultT"), QString("no soluton"));
   QCOMPARE(Shown(window, "ResultP"), QString("no solution"));
+}
+
+void TestSpinodalWindow::refusesEntriesThatAreNotWholeNumbers_data() {
+  QTest::addColumn<QString>("entry");
+  for (const auto& [name, text] : RefusedTexts)
+    QTest::newRow(name) << QString(text);
+}
+
+// Nothing is computed, no shared value changes, and the unit switch leaves
+// the message, with no temperature to show.
+void TestSpinodalWindow::refusesEntriesThatAreNotWholeNumbers() {
+  QFETCH(QString, entry);
+  SpinodalWindow& window = OpenForArgon();
+  Calculate(window, "40");
+  Globals::TempKelvin = 640;
+  Globals::PresMPa = 7.5;
+  Calculate(window, entry);
+  const QString message = QStringLiteral("Molar Volume: not a number");
+  QCOMPARE(Shown(window, "ResultT"), message);
+  QCOMPARE(Shown(window, "ResultP"), QString());
+  QVERIFY(!window.control("StaticText4").isVisible());
+  QCOMPARE(Globals::TempKelvin, 640.0);
+  QCOMPARE(Globals::PresMPa, 7.5);
+  Click(window, "Celsius");
+  QCOMPARE(Shown(window, "ResultT"), message);
+  // The next result brings the unit label back.
+  Calculate(window, "40");
+  QVERIFY(window.control("StaticText4").isVisible());
+  QCOMPARE(Shown(window, "ResultT"), Str(Globals::TempKelvin));
 }
 
 void TestSpinodalWindow::unitSwitchShowsThisWindowsLastResult() {
