@@ -6,8 +6,10 @@
 
 #include "app/start3_window.h"
 #include "app/window_test.h"
+#include "windows/critical_point_window.h"
 #include "windows/pressure_window.h"
 #include "windows/registration.h"
+#include "windows/spinodal_window.h"
 #include "windows/temperature_window.h"
 #include "windows/volume_window.h"
 
@@ -97,8 +99,8 @@ void TestStart3Window::continueOpensTheChosenProceduresWindow() {
       {"Fugacities", nullptr},
       {"Homogenisation", nullptr},
       {"LiquidVapour", nullptr},
-      {"Spinodal", nullptr},
-      {"CriticalPoint", nullptr},
+      {"Spinodal", [] { return &WindowInstance<SpinodalWindow>(); }},
+      {"CriticalPoint", [] { return &WindowInstance<CriticalPointWindow>(); }},
       {"InternalEnergy", nullptr},
       {"Enthalpy", nullptr},
       {"Entropy", nullptr},
