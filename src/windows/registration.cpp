@@ -2,17 +2,19 @@
 
 #include "app/procedure_openers.h"
 #include "app/window_registry.h"
+#include "windows/critical_point_window.h"
 #include "windows/fugacity_window.h"
 #include "windows/homogenisation_window.h"
 #include "windows/liquid_vapour_window.h"
 #include "windows/pressure_window.h"
+#include "windows/spinodal_window.h"
 #include "windows/temperature_window.h"
 #include "windows/volume_window.h"
 
 namespace app {
 
-// The procedures still without a window (spinodal, critical point, the six
-// properties) take their place here as their windows come.
+// The procedures still without a window (the six properties) take their
+// place here as their windows come.
 void RegisterCalculationWindows() {
   SetProcedureOpener("MolarVolumes", ShowWindow<VolumeWindow>);
   SetProcedureOpener("Pressures", ShowWindow<PressureWindow>);
@@ -20,6 +22,8 @@ void RegisterCalculationWindows() {
   SetProcedureOpener("Fugacities", ShowWindow<FugacityWindow>);
   SetProcedureOpener("Homogenisation", ShowWindow<BubbleDewPoint>);
   SetProcedureOpener("LiquidVapour", ShowWindow<LiquidVapourEq>);
+  SetProcedureOpener("Spinodal", ShowWindow<SpinodalWindow>);
+  SetProcedureOpener("CriticalPoint", ShowWindow<CriticalPointWindow>);
 }
 
 }  // namespace app

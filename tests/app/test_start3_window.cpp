@@ -6,11 +6,13 @@
 
 #include "app/start3_window.h"
 #include "app/window_test.h"
+#include "windows/critical_point_window.h"
 #include "windows/fugacity_window.h"
 #include "windows/homogenisation_window.h"
 #include "windows/liquid_vapour_window.h"
 #include "windows/pressure_window.h"
 #include "windows/registration.h"
+#include "windows/spinodal_window.h"
 #include "windows/temperature_window.h"
 #include "windows/volume_window.h"
 
@@ -100,8 +102,8 @@ void TestStart3Window::continueOpensTheChosenProceduresWindow() {
       {"Fugacities", [] { return &WindowInstance<FugacityWindow>(); }},
       {"Homogenisation", [] { return &WindowInstance<BubbleDewPoint>(); }},
       {"LiquidVapour", [] { return &WindowInstance<LiquidVapourEq>(); }},
-      {"Spinodal", nullptr},
-      {"CriticalPoint", nullptr},
+      {"Spinodal", [] { return &WindowInstance<SpinodalWindow>(); }},
+      {"CriticalPoint", [] { return &WindowInstance<CriticalPointWindow>(); }},
       {"InternalEnergy", nullptr},
       {"Enthalpy", nullptr},
       {"Entropy", nullptr},

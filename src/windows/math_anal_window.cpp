@@ -1,0 +1,72 @@
+#include "windows/math_anal_window.h"
+
+#include <QTableWidget>
+
+#include "app/listbox.h"
+#include "app/long_run.h"
+#include "app/number_text.h"
+#include "eos/module_state.h"
+#include "stability/analysis_table.h"
+#include "windows/calculator.h"
+
+namespace app {
+namespace {
+
+using enum ControlKind;
+using enum Event;
+using W = MathAnal;
+
+const WindowSettings Settings{.title = "Mathematical Analysis", .width = 460, .height = 315};
+
+// clang-format off
+const ControlTable<W> Controls{
+    {"ListBox1", Listbox, "", 20, 68, 420, 200,
+     {.textSize = 10, .font = "System",
+      .list = {.count = 4, .widths = "25%, 25%, 25%, 25%", .heading = true,
+               .verticalGridLines = true, .verticalScrollBar = true}}},
+    {"calculate", PushButton, "calculate", 175, 20, 100, 30,
+     {.textSize = 18, .font = "system", .defaultButton = true}, {Action, &W::calculate_Action}},
+    {"StaticText1", StaticText, "*", 285, 20, 15, 15, {.textSize = 14}},
+    {"StaticText2", StaticText,
+     "* calculation time may be extensive for multi-component fluid systems", 90, 280, 350, 15,
+     {.textSize = 10}},
+};
+// clang-format on
+
+const char* const Headings[] = {"Molar Volume", "Temp. Spinodal", "Pressure", "Zero Funktion"};
+
+// A volume without spinodal has nothing to show but itself.
+const QString NoValue = QStringLiteral("-");
+
+QStringList RowTexts(const Globals::AnalysisRow& row) {
+  if (!row.hasSpinodal) return {Str(row.volume), NoValue, NoValue, NoValue};
+  return {Str(row.volume), ResultText(row.temperature), ResultText(row.pressure),
+          ResultText(row.criticalFunction)};
+}
+
+}  // namespace
+
+MathAnal::MathAnal() {
+  Build(Settings, Controls);
+}
+
+void MathAnal::Event_Activate() {
+  QTableWidget& list = control<QTableWidget>("ListBox1");
+  DeleteAllRows(list);
+  for (int column = 0; column < 4; ++column)
+    SetHeading(list, column, Headings[column]);
+}
+
+// Rows add to what the list holds; each shows as soon as it is computed.
+// A table stopped by closing the window or Quit ends after the rows it has
+// shown, which the next activation clears.
+void MathAnal::calculate_Action() {
+  QTableWidget& list = control<QTableWidget>("ListBox1");
+  RunLongSearch(*this, [&] {
+    return Globals::AnalysisTable(
+        Globals::fraction, Globals::massNaCl,
+        [&](const Globals::AnalysisRow& row) { AddRow(list, RowTexts(row)); });
+  });
+}
+
+}  // namespace app
