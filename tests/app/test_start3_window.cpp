@@ -6,7 +6,9 @@
 
 #include "app/start3_window.h"
 #include "app/window_test.h"
+#include "windows/chem_pot_window.h"
 #include "windows/pressure_window.h"
+#include "windows/property_window.h"
 #include "windows/registration.h"
 #include "windows/temperature_window.h"
 #include "windows/volume_window.h"
@@ -99,12 +101,12 @@ void TestStart3Window::continueOpensTheChosenProceduresWindow() {
       {"LiquidVapour", nullptr},
       {"Spinodal", nullptr},
       {"CriticalPoint", nullptr},
-      {"InternalEnergy", nullptr},
-      {"Enthalpy", nullptr},
-      {"Entropy", nullptr},
-      {"HelmholtzEnergy", nullptr},
-      {"GibbsEnergy", nullptr},
-      {"ChemicalPotentials", nullptr},
+      {"InternalEnergy", [] { return &WindowInstance<EnergyWindow>(); }},
+      {"Enthalpy", [] { return &WindowInstance<EnthalpyWindow>(); }},
+      {"Entropy", [] { return &WindowInstance<EntropyWindow>(); }},
+      {"HelmholtzEnergy", [] { return &WindowInstance<HelmholtzWindow>(); }},
+      {"GibbsEnergy", [] { return &WindowInstance<GibbsWindow>(); }},
+      {"ChemicalPotentials", [] { return &WindowInstance<ChemPotWindow>(); }},
   };
   Start3Window& window = WindowInstance<Start3Window>();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
