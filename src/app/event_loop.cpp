@@ -4,12 +4,16 @@
 #include <QElapsedTimer>
 #include <deque>
 
+#include "app/long_run.h"
+
 namespace app {
 namespace {
 
 bool handlerRunning = false;
 // Handlers raised while another one runs, in the order they were raised.
 std::deque<std::function<void()>> waiting;
+// Quit was chosen while a handler ran: the waiting ones are not run.
+bool quitWhileRunning = false;
 
 struct Running {
   Running() { handlerRunning = true; }
@@ -31,19 +35,30 @@ void RunHandler(const std::function<void()>& handler) {
     Running running;
     handler();
   }
-  while (!waiting.empty()) {
+  while (!waiting.empty() && !quitWhileRunning) {
     const std::function<void()> next = std::move(waiting.front());
     waiting.pop_front();
     Running running;
     next();
   }
+  waiting.clear();
+  quitWhileRunning = false;
 }
 
-void YieldToEventLoop() {
+bool YieldToEventLoop() {
   static QElapsedTimer sinceLastYield;
-  if (sinceLastYield.isValid() && sinceLastYield.elapsed() < YieldIntervalMs) return;
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  sinceLastYield.start();
+  if (!sinceLastYield.isValid() || sinceLastYield.elapsed() >= YieldIntervalMs) {
+    QCoreApplication::processEvents(BusyWindow() ? QEventLoop::AllEvents
+                                                 : QEventLoop::ExcludeUserInputEvents);
+    sinceLastYield.start();
+  }
+  return SearchStopRequested();
+}
+
+void Quit() {
+  StopAnySearch();
+  if (handlerRunning) quitWhileRunning = true;
+  QCoreApplication::quit();
 }
 
 }  // namespace app

@@ -8,6 +8,8 @@
 #include <array>
 #include <memory>
 
+#include "app/event_loop.h"
+
 namespace app {
 namespace {
 
@@ -70,7 +72,7 @@ MenuBar1::MenuBar1() {
     if (item.edit) {
       QObject::connect(action, &QAction::triggered, [edit = item.edit] { EditFocusedField(edit); });
     } else {
-      QObject::connect(action, &QAction::triggered, &QCoreApplication::quit);
+      QObject::connect(action, &QAction::triggered, &Quit);
     }
   }
 }

@@ -19,6 +19,7 @@
 #include <set>
 
 #include "app/event_loop.h"
+#include "app/long_run.h"
 #include "app/menu_bar.h"
 #include "app/shapes.h"
 
@@ -421,6 +422,12 @@ void Window::resizeEvent(QResizeEvent* event) {
   if (isVisible() && event->oldSize().isValid() && event->oldSize() != event->size()) {
     RunHandler([this] { Event_Resizing(); });
   }
+}
+
+// A search that runs in this window stops once the window is closed.
+void Window::closeEvent(QCloseEvent* event) {
+  StopSearchOf(*this);
+  QMainWindow::closeEvent(event);
 }
 
 // Return and Enter press the window's default button, wherever the focus

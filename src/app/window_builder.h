@@ -82,6 +82,7 @@ class Window : public QMainWindow {
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   using CellClickFunction = std::function<bool(int row, int column, int x, int y)>;

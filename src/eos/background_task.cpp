@@ -3,7 +3,9 @@
 namespace Globals {
 namespace {
 
-void DoNothing() {}
+bool DoNothing() {
+  return false;
+}
 
 BackgroundTask currentTask = DoNothing;
 
@@ -13,8 +15,8 @@ void SetBackgroundTask(BackgroundTask task) {
   currentTask = task ? task : DoNothing;
 }
 
-void RunBackgroundTask() {
-  currentTask();
+bool RunBackgroundTask() {
+  return currentTask();
 }
 
 }  // namespace Globals

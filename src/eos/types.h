@@ -31,6 +31,12 @@ inline constexpr bool IsComponent(int i) {
   return i >= 0 && i < ComponentCount;
 }
 
+// NaCl and H2O, the members of the brine: the only components whose amounts
+// change the salinity.
+inline constexpr bool IsBrine(int i) {
+  return i == NaCl || i == H2O;
+}
+
 using ComponentVector = std::array<double, ComponentCount>;
 // Amount-of-substance fractions of the whole fluid, NaCl at index 0.
 using Composition = ComponentVector;

@@ -6,10 +6,6 @@
 namespace Globals {
 namespace {
 
-bool IsBrine(Component i) {
-  return i == NaCl || i == H2O;
-}
-
 // ∂(n·b)/∂n_i with b_0 = b_1 linear in the salinity.
 double CoVolumeSlope(Component i, const Composition& x, double bi,
                      const BrineAmountDerivatives& w) {

@@ -137,8 +137,9 @@ TEST(Temperature, ExactFirstEstimateIsKept) {
 }
 
 int passes = 0;
-void CountPass() {
+bool CountPass() {
   ++passes;
+  return false;
 }
 
 TEST(Temperature, CallsTheBackgroundTaskAndDoesNotDependOnIt) {

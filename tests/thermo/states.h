@@ -8,6 +8,7 @@
 
 #include "eos/components.h"
 #include "eos/fluids.h"
+#include "eos/mixing.h"
 #include "eos/module_state.h"
 #include "eos/types.h"
 
@@ -88,6 +89,32 @@ inline Composition WithAmount(Composition n, Component i, double ni) {
 template <class F>
 double CentralDifference(F&& f, double x, double h) {
   return (f(x + h) - f(x - h)) / (2 * h);
+}
+
+// Without NaCl and H2O the salinity is undefined at x (any trace of NaCl
+// would make it 100 %), so the derivative functions hold it constant there
+// and no difference by either amount can check them.
+inline bool HasAmountDerivative(const State& f, Component k) {
+  return !Globals::IsBrine(k) || f.x[Globals::NaCl] + f.x[Globals::H2O] > 0;
+}
+
+// ∂g/∂n_k at n = x of a function g(n, s) of the amounts n and their
+// salinity s = SalinityNear(f, n), each evaluation preceded by aMixture and
+// bMixture at those amounts, as a caller of the derivative functions does.
+// Central, or one-sided (second order) where x_k = 0, since an amount
+// cannot go below 0.
+template <class G>
+double AmountDerivative(const State& f, Component k, double h, G&& g) {
+  auto at = [&](double nk) {
+    const Composition n = WithAmount(f.x, k, nk);
+    const double s = SalinityNear(f, n);
+    Globals::aMixture(n, s, f.T);
+    Globals::bMixture(n, s);
+    return g(n, s);
+  };
+  const double xk = f.x[k];
+  if (xk > 0) return (at(xk + h) - at(xk - h)) / (2 * h);
+  return (-3 * at(xk) + 4 * at(xk + h) - at(xk + 2 * h)) / (2 * h);
 }
 
 // Largest magnitude of a vector, the scale a per-entry tolerance is set on.

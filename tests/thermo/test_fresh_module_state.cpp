@@ -9,8 +9,11 @@
 #include "eos/fluids.h"
 #include "eos/mixing.h"
 #include "eos/module_state.h"
+#include "thermo/attraction_derivatives.h"
+#include "thermo/brine_derivatives.h"
 #include "thermo/chemical_potential.h"
 #include "thermo/composition_derivatives.h"
+#include "thermo/covolume_derivatives.h"
 #include "thermo/fugacity.h"
 #include "thermo/molar_properties.h"
 #include "thermo/temperature_derivative.h"
@@ -31,6 +34,25 @@ std::vector<double> PerComponent(const std::function<double(Component)>& f) {
   return values;
 }
 
+// Every pair and, with three indices, every triple of NaCl, H2O, CO2, H2S.
+std::vector<double> PerPair(const std::function<double(Component, Component)>& f) {
+  std::vector<double> values;
+  for (Component i : {NaCl, H2O, CO2, H2S}) {
+    for (Component j : {NaCl, H2O, CO2, H2S})
+      values.push_back(f(i, j));
+  }
+  return values;
+}
+
+std::vector<double> PerTriple(const std::function<double(Component, Component, Component)>& f) {
+  std::vector<double> values;
+  for (Component k : {NaCl, H2O, CO2, H2S}) {
+    const std::vector<double> pairs = PerPair([&](Component i, Component j) { return f(i, j, k); });
+    values.insert(values.end(), pairs.begin(), pairs.end());
+  }
+  return values;
+}
+
 struct Row {
   std::string name;
   std::function<std::vector<double>()> values;
@@ -46,6 +68,35 @@ std::vector<Row> Rows() {
        [&] { return PerComponent([&](Component i) { return da0dn(i, x, Salinity, T); }); }},
       {"dAdn", [&] { return PerComponent([&](Component i) { return dAdn(i, x, Salinity, T); }); }},
       {"dAdT", [&] { return std::vector{dAdT(x, Salinity, T)}; }},
+      {"dwdn2", [&] { return PerPair([&](Component i, Component j) { return dwdn2(i, j, x); }); }},
+      {"dwdn3",
+       [&] {
+         return PerTriple([&](Component i, Component j, Component k) { return dwdn3(i, j, k, x); });
+       }},
+      {"dBdn2", [&] { return PerPair([&](Component i, Component j) { return dBdn2(i, j, x); }); }},
+      {"dBdn3",
+       [&] {
+         return PerTriple([&](Component i, Component j, Component k) { return dBdn3(i, j, k, x); });
+       }},
+      {"da0dn2",
+       [&] {
+         return PerPair([&](Component i, Component j) { return da0dn2(i, j, x, Salinity, T); });
+       }},
+      {"da0dn3",
+       [&] {
+         return PerTriple([&](Component i, Component j, Component k) {
+           return da0dn3(i, j, k, x, Salinity, T);
+         });
+       }},
+      {"dAdn2",
+       [&] {
+         return PerPair([&](Component i, Component j) { return dAdn2(i, j, x, Salinity, T); });
+       }},
+      {"dAdn3",
+       [&] {
+         return PerTriple(
+             [&](Component i, Component j, Component k) { return dAdn3(i, j, k, x, Salinity, T); });
+       }},
       {"Fugacities",
        [&] {
          Fugacities(x, Salinity, T, Pressure(x, Salinity, T, V), V);
