@@ -213,8 +213,8 @@ void TestPropertyWindow::rootChoiceKeepsToThisWindowsLastCalculation() {
 }
 
 // The unit applies when "calculate" reads the typed temperature: switching
-// it relabels only, and a root chosen afterwards keeps the calculation's
-// temperature.
+// it relabels only, and leaves the chosen root and its results; choosing a
+// root leaves the unit.
 void TestPropertyWindow::celsiusEntryCountsFromTheNextCalculation() {
   DefineBrineWithCarbonDioxide();
   PropertyWindow& window = Cases[S].open();
@@ -222,17 +222,17 @@ void TestPropertyWindow::celsiusEntryCountsFromTheNextCalculation() {
   QCOMPARE(window.Text("StaticText3"), QStringLiteral(u"\u02DACelsius"));
   Calculate(window, "10", "25");
   QCOMPARE(Globals::TempKelvin, 298.15);
-  const QString roots = window.Text("TextChoice0");
+  Click(window, "Choice0");
+  QVERIFY(window.Value("Celsius"));
+  const double V = Roots(298.15, 10)[0][0];
+  const QString entropy = Str(Globals::Entropy(Globals::fraction, Globals::massNaCl, 298.15, V));
+  QCOMPARE(window.Text("Result1"), entropy);
+
   Click(window, "Kelvin");
   QCOMPARE(window.Text("StaticText3"), QString("Kelvin"));
-  QCOMPARE(window.Text("TextChoice0"), roots);
-  QVERIFY(!window.Value("Choice0"));
-
-  Click(window, "Choice0");
-  const double V = Roots(298.15, 10)[0][0];
-  QCOMPARE(window.Text("Result1"),
-           Str(Globals::Entropy(Globals::fraction, Globals::massNaCl, 298.15, V)));
-  QVERIFY(window.Value("Kelvin"));  // choosing a root leaves the unit
+  QVERIFY(window.Value("Choice0"));
+  QCOMPARE(window.Text("TextChoice0"), Str(V));
+  QCOMPARE(window.Text("Result1"), entropy);
   Calculate(window, "10", "25");
   QCOMPARE(Globals::TempKelvin, 25.0);
 }
@@ -243,7 +243,10 @@ void TestPropertyWindow::calculateAndClearEmptyBothResults() {
   Calculate(window, "1", "400");
   Click(window, "Choice1");
   QVERIFY(!window.Text("Result1").isEmpty());
-  Calculate(window, "2", "450");
+  // Return in an entry field presses "calculate".
+  TypeInto(window, "dataEntry", "2");
+  TypeInto(window, "dataEntry1", "450");
+  QTest::keyClick(&window.control("dataEntry1"), Qt::Key_Return);
   QVERIFY(!window.Value("Choice0") && !window.Value("Choice1") && !window.Value("Choice2"));
   QCOMPARE(window.Text("Result"), QString());
   QCOMPARE(window.Text("Result1"), QString());
