@@ -130,7 +130,7 @@ void TestChemPotWindow::showsTheSameMolarVolumeAsThePropertyWindows() {
 }
 
 // A complex root is kept as 0: the volume and every potential read "0".
-// Components the fluid lacks get no row.
+// Components the fluid lacks get no row. A state without roots says so.
 void TestChemPotWindow::complexRootListsZeroForEveryComponent() {
   DefineFluid("0", {{"H2Onumber", "0.7"}, {"CH4number", "0.3"}});
   ChemPotWindow& window = OpenChemicalPotentials();
@@ -145,6 +145,12 @@ void TestChemPotWindow::complexRootListsZeroForEveryComponent() {
   Calculate(window, "0", "800");
   Click(window, "Choice2");
   QCOMPARE(Column(window, 1), QStringList({"0", "0"}));
+
+  // At 0 K the cubic has no solution; no potential shows a number.
+  Calculate(window, "100", "0");
+  Click(window, "Choice0");
+  QCOMPARE(window.Text("Result"), QString("no solution"));
+  QCOMPARE(Column(window, 1), QStringList({"no solution", "no solution"}));
 }
 
 // Calculating and "clear" empty the list; choosing again replaces it; a new

@@ -158,7 +158,8 @@ void TestPropertyWindow::shownPropertiesObeyTheThermodynamicIdentities() {
 }
 
 // A complex root (kept as 0), a root at or below 0 and the zeros of a
-// pressure of 0 have no property: the window shows "0" for it.
+// pressure of 0 have no property: the window shows "0" for it. A state
+// without roots says so.
 void TestPropertyWindow::rootsWithoutAPropertyShowTheNeutralZero() {
   DefineBrineWithCarbonDioxide();
   const Globals::CubicRoots negative = Roots(500, -10);
@@ -187,6 +188,12 @@ void TestPropertyWindow::rootsWithoutAPropertyShowTheNeutralZero() {
       QCOMPARE(window.Text("Result"), state.volume);
       QCOMPARE(window.Text("Result1"), QString("0"));
     }
+    // At 0 K the cubic has no solution; nothing shows a number.
+    Calculate(window, "10", "0");
+    QCOMPARE(window.Text("TextChoice0"), QString("no solution"));
+    Click(window, "Choice1");
+    QCOMPARE(window.Text("Result"), QString("no solution"));
+    QCOMPARE(window.Text("Result1"), QString("no solution"));
   }
 }
 
@@ -240,6 +247,10 @@ void TestPropertyWindow::celsiusEntryCountsFromTheNextCalculation() {
 void TestPropertyWindow::calculateAndClearEmptyBothResults() {
   DefineBrineWithCarbonDioxide();
   PropertyWindow& window = Cases[H].open();
+  // Before this window has calculated, a root has nothing to show.
+  Click(window, "Choice0");
+  QCOMPARE(window.Text("Result"), QString());
+  QCOMPARE(window.Text("Result1"), QString());
   Calculate(window, "1", "400");
   Click(window, "Choice1");
   QVERIFY(!window.Text("Result1").isEmpty());
