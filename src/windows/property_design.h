@@ -19,7 +19,7 @@ inline constexpr std::array<Property, 5> Properties{
 // V (cm³/mol).
 using PropertyFunction = double (*)(const Globals::Composition& x, double s, double T, double V);
 
-struct Rect {
+struct Bounds {
   int left;
   int top;
   int width;
@@ -28,38 +28,38 @@ struct Rect {
 
 // Where each control stands, from the top-left corner of the content area.
 struct PropertyLayout {
-  Rect box;  // the result box, RoundRectangle1
-  Rect result;
-  Rect volumeUnit;  // "cm /mol"
-  Rect cube;        // its raised "3"
-  Rect volumeCaption;
-  Rect result1;
-  Rect propertyUnit;
-  Rect caption;
-  Rect delta;  // "∆" before the caption; unused without one
-  Rect pressure;
-  Rect temperature;
-  Rect dataEntry;
-  Rect dataEntry1;
-  Rect calculate;
-  Rect textChoice0;
-  Rect temperatureUnit;
-  Rect pressureUnit;
-  Rect kelvin;
-  Rect celsius;
-  Rect choice0;
-  Rect choice1;
-  Rect choice2;
-  Rect unitFrame;  // GroupBox1
-  Rect rootFrame;  // GroupBox2
-  Rect textChoice1;
-  Rect textChoice2;
-  Rect heading;
-  Rect reference;
-  Rect note;
-  Rect clear;
-  Rect footnote;
-  Rect picture;
+  Bounds box;  // the result box, RoundRectangle1
+  Bounds result;
+  Bounds volumeUnit;  // "cm /mol"
+  Bounds cube;        // its raised "3"
+  Bounds volumeCaption;
+  Bounds result1;
+  Bounds propertyUnit;
+  Bounds caption;
+  Bounds delta;  // "∆" before the caption; unused without one
+  Bounds pressure;
+  Bounds temperature;
+  Bounds dataEntry;
+  Bounds dataEntry1;
+  Bounds calculate;
+  Bounds textChoice0;
+  Bounds temperatureUnit;
+  Bounds pressureUnit;
+  Bounds kelvin;
+  Bounds celsius;
+  Bounds choice0;
+  Bounds choice1;
+  Bounds choice2;
+  Bounds unitFrame;  // GroupBox1
+  Bounds rootFrame;  // GroupBox2
+  Bounds textChoice1;
+  Bounds textChoice2;
+  Bounds heading;
+  Bounds reference;
+  Bounds note;
+  Bounds clear;
+  Bounds footnote;
+  Bounds picture;
 };
 
 struct PropertyDesign {

@@ -1,5 +1,7 @@
 #include "windows/property_window.h"
 
+#include <initializer_list>
+
 #include "windows/calculator_rows.h"
 #include "windows/property_texts.h"
 
@@ -16,7 +18,7 @@ const CalculatorDesign Design{.rootSelector = true, .results = {"Result", "Resul
 const ControlSettings Plain{.textSize = 16};
 const ControlSettings InBox{.textSize = 16, .container = "RoundRectangle1"};
 
-Control<W> At(const char* name, ControlKind kind, const char* text, const Rect& at,
+Control<W> At(const char* name, ControlKind kind, const char* text, const Bounds& at,
               ControlSettings settings = {}, Binding<W> binding = {}) {
   return {name, kind, text, at.left, at.top, at.width, at.height, settings, binding};
 }
