@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <memory>
 #include <set>
@@ -82,10 +83,24 @@ QList<int> ColumnPercents(const ListColumns& columns) {
   return percents;
 }
 
+// The height the style gives a row of one line of text in that font, as in
+// any list of the desktop; Qt's table rows are much taller by default.
+int RowHeight(const QTableWidget& list, const QFont& font) {
+  QStyleOptionViewItem option;
+  option.initFrom(&list);
+  option.font = font;
+  option.fontMetrics = QFontMetrics(font);
+  option.features = QStyleOptionViewItem::HasDisplay;
+  option.text = QStringLiteral("0");
+  return list.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &list).height();
+}
+
 QTableWidget* MakeListbox(const ControlRecord& record, QWidget& parent) {
   const ListColumns& columns = record.settings.list;
   auto* list = new QTableWidget(0, columns.count, &parent);
   list->verticalHeader()->hide();
+  list->verticalHeader()->setMinimumSectionSize(1);
+  list->verticalHeader()->setDefaultSectionSize(RowHeight(*list, FontOf(record.settings, *list)));
   list->setHorizontalHeaderLabels(QStringList(columns.count, QString()));
   list->horizontalHeader()->setVisible(columns.heading);
   list->horizontalHeader()->setStretchLastSection(true);
@@ -100,7 +115,11 @@ QTableWidget* MakeListbox(const ControlRecord& record, QWidget& parent) {
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setVerticalScrollBarPolicy(columns.verticalScrollBar ? Qt::ScrollBarAsNeeded
                                                              : Qt::ScrollBarAlwaysOff);
-  const int inner = record.width - 2 * list->frameWidth();
+  // The columns share the width that is left when the scroll bar shows, so
+  // that a long table does not cut the last heading short.
+  const int scrollBar =
+      columns.verticalScrollBar ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+  const int inner = record.width - 2 * list->frameWidth() - scrollBar;
   const QList<int> percents = ColumnPercents(columns);
   for (int column = 0; column < columns.count; ++column) {
     list->setColumnWidth(column, inner * percents[column] / 100);
@@ -195,6 +214,68 @@ Align AnchorOf(const QLabel& label) {
   return Align::Left;
 }
 
+// A label remembers the box and font its table gave it, so that a short
+// text shown after a long one gets them back.
+const char* const TableBox = "tableBox";
+const char* const TableFont = "tableFont";
+
+// Pixels kept free between a widened text and the control beside it.
+constexpr int Gap = 4;
+// The smallest size a text is drawn in to keep it within its room.
+constexpr int SmallestPixels = 7;
+
+// How far a label in `box` may widen: to the nearest control beside it in
+// its row, to the frame drawn around it, or to the edge of what holds it;
+// never less than the box itself.
+QRect RoomOf(const QLabel& label, const QRect& box) {
+  const QWidget& parent = *label.parentWidget();
+  int left = Gap;
+  int right = parent.width() - Gap;  // exclusive
+  for (const QWidget* other : parent.findChildren<const QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (other == &label || other->isHidden()) continue;
+    const QRect place = other->geometry();
+    if (place.top() > box.bottom() || place.bottom() < box.top()) continue;
+    if (place.contains(box)) {
+      left = std::max(left, place.left() + Gap);
+      right = std::min(right, place.right() + 1 - Gap);
+    } else if (place.left() > box.right()) {
+      right = std::min(right, place.left() - Gap);
+    } else if (place.right() < box.left()) {
+      left = std::max(left, place.right() + 1 + Gap);
+    }
+  }
+  left = std::min(left, box.left());
+  right = std::max(right, box.right() + 1);
+  return QRect(left, box.top(), right - left, box.height());
+}
+
+// A one-line text a handler shows never runs into the control beside it:
+// its label widens within its room, and a text still too wide is drawn
+// smaller, on the baseline of the table's font. A text too long for any
+// legible size widens the label regardless, since a cut number misleads.
+void FitText(QLabel& label) {
+  const QRect box = label.property(TableBox).toRect();
+  const QFont font = label.property(TableFont).value<QFont>();
+  label.setFont(font);
+  label.setContentsMargins(0, 0, 0, 0);
+  const QRect wide = WidenedToText(label, AnchorOf(label), box);
+  const QRect room = RoomOf(label, box);
+  if (room.contains(wide)) return label.setGeometry(wide);
+  const QRect fitted = wide.intersected(room);
+  QFont smaller = font;
+  for (int pixels = QFontInfo(font).pixelSize() - 1; pixels >= SmallestPixels; --pixels) {
+    smaller.setPixelSize(pixels);
+    label.setFont(smaller);
+    if (WidthOfText(label) <= fitted.width()) {
+      const int drop = QFontMetrics(font).ascent() - QFontMetrics(smaller).ascent();
+      label.setContentsMargins(0, drop, 0, 0);
+      return label.setGeometry(fitted);
+    }
+  }
+  label.setFont(font);
+  label.setGeometry(wide);
+}
+
 }  // namespace
 
 // Windows have a close box but no minimise or maximise box.
@@ -250,6 +331,10 @@ QWidget& Window::AddControl(const ControlRecord& record) {
   const QPoint origin = parent.mapTo(content_, QPoint(0, 0));
   const QRect box(record.left - origin.x(), record.top - origin.y(),
                   std::max(record.width, minimum), std::max(record.height, minimum));
+  if (qobject_cast<QLabel*>(&widget)) {
+    widget.setProperty(TableBox, box);
+    widget.setProperty(TableFont, widget.font());
+  }
   widget.setGeometry(WidenedToText(widget, AnchorOf(record), box));
   widget.setVisible(settings.visible);
   if (IsContainer(record.kind)) containers_.push_back(&widget);
@@ -389,8 +474,7 @@ void Window::SetText(const char* name, const QString& text) {
   QWidget& widget = control(name);
   if (auto* label = qobject_cast<QLabel*>(&widget)) {
     label->setText(text);
-    label->setGeometry(WidenedToText(*label, AnchorOf(*label), label->geometry()));
-    return;
+    return FitText(*label);
   }
   if (auto* field = qobject_cast<QLineEdit*>(&widget)) return field->setText(text);
   if (auto* button = qobject_cast<QAbstractButton*>(&widget)) return button->setText(text);
@@ -430,13 +514,19 @@ void Window::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
 }
 
-// Return and Enter press the window's default button, wherever the focus
-// is; an entry field passes these keys on to its window.
+// Return and Enter press the push button that has the focus, as Space
+// does; with the focus anywhere else (an entry field, a radio button, a
+// list, which pass these keys on to their window) they press the window's
+// default button.
 void Window::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && defaultButton_ && defaultButton_->isVisible() && defaultButton_->isEnabled()) {
-    defaultButton_->click();
-    return;
+  if (enter) {
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    QAbstractButton* pressed = focused ? focused : defaultButton_;
+    if (pressed && pressed->isVisible() && pressed->isEnabled()) {
+      pressed->click();
+      return;
+    }
   }
   QMainWindow::keyPressEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "eos/cubic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "eos/constants.h"
@@ -8,131 +9,169 @@
 namespace Globals {
 namespace {
 
-constexpr double OneThird = 0.3333333333333333;
-constexpr double MinusOneThird = -0.3333333333333333;
-constexpr double Pi = 3.141592653589793;
-constexpr double HalfPi = 1.5707963267948966;
-constexpr double TwoPi = 6.283185307179586;
-constexpr double FourPi = 12.566370614359172;
+// Newton steps allowed to reach the first real root from outside: a few
+// tens at most, as each step at least halves the distance even where two
+// roots nearly coincide; the cap stops only input that is not finite.
+constexpr int MaxNewtonSteps = 200;
+// Newton steps allowed to polish a root that is already close.
+constexpr int MaxPolishSteps = 16;
+
+// z³ + c2·z² + c1·z + c0.
+struct MonicCubic {
+  double c2, c1, c0;
+  double Value(double z) const { return ((z + c2) * z + c1) * z + c0; }
+  double Slope(double z) const { return (3 * z + 2 * c2) * z + c1; }
+};
+
+// s + e = x + y exactly.
+struct ExactSum {
+  double s, e;
+};
+ExactSum TwoSum(double x, double y) {
+  const double s = x + y;
+  const double z = s - x;
+  return {s, (x - (s - z)) + (y - z)};
+}
+
+// The cubic's value at z with the rounding errors of Horner's scheme
+// carried along and added back, as if evaluated in twice the precision.
+// Only this makes the residual meaningful next to a close root, where the
+// plain value is all rounding noise.
+double CompensatedValue(const MonicCubic& cubic, double z) {
+  double value = 1, error = 0;
+  for (const double coefficient : {cubic.c2, cubic.c1, cubic.c0}) {
+    const double product = value * z;
+    const double productError = std::fma(value, z, -product);
+    const ExactSum sum = TwoSum(product, coefficient);
+    value = sum.s;
+    error = error * z + (productError + sum.e);
+  }
+  return value + error;
+}
+
+// Newton steps on the cubic that stop as soon as a step would not lower the
+// residual, so a root that is already right cannot be made worse.
+double Polish(const MonicCubic& cubic, double z) {
+  double residual = CompensatedValue(cubic, z);
+  for (int step = 0; step < MaxPolishSteps && residual != 0; ++step) {
+    const double slope = cubic.Slope(z);
+    if (slope == 0 || !std::isfinite(slope)) break;
+    const double next = z - residual / slope;
+    const double nextResidual = CompensatedValue(cubic, next);
+    if (!(std::fabs(nextResidual) < std::fabs(residual))) break;
+    z = next;
+    residual = nextResidual;
+  }
+  return z;
+}
+
+// One real root, found from a start beyond the turning point on the side
+// where the value at the inflection point says a root lies. From there the
+// cubic is monotonic and bends one way up to the root, so Newton's method
+// approaches it from one side without jumping to another root. The root
+// found is the outermost one on its side.
+double OuterRealRoot(const MonicCubic& cubic) {
+  const double inflection = -cubic.c2 / 3;
+  const double valueThere = cubic.Value(inflection);
+  if (valueThere == 0) return Polish(cubic, inflection);
+  const double spread = cubic.c2 * cubic.c2 - 3 * cubic.c1;
+  double z = spread > 0 ? inflection - std::copysign(2 * std::sqrt(spread) / 3, valueThere)
+                        : inflection - std::cbrt(valueThere);
+  double lastStep = 0;
+  for (int step = 0; step < MaxNewtonSteps; ++step) {
+    const double value = cubic.Value(z);
+    const double slope = cubic.Slope(z);
+    if (value == 0 || slope == 0) break;
+    const double move = value / slope;
+    // Past the first step the approach is one-sided; a step back or no step
+    // at all means rounding has taken over.
+    if (step > 1 && !(move * lastStep > 0 && z - move != z)) break;
+    if (!std::isfinite(move)) break;
+    z -= move;
+    lastStep = move;
+  }
+  return Polish(cubic, z);
+}
+
+// The cubic in w = z/s, with s the power of two nearest the size of its
+// largest root: there w³ stays far from overflow however thin the gas, and
+// a coefficient that underflows is too small to move the outer root.
+struct ScaledCubic {
+  MonicCubic cubic;
+  double scale;
+};
+ScaledCubic Scaled(const MonicCubic& cubic) {
+  const double size = std::fmax(std::fabs(cubic.c2), std::fmax(std::sqrt(std::fabs(cubic.c1)),
+                                                               std::cbrt(std::fabs(cubic.c0))));
+  if (!(size > 0) || !std::isfinite(size)) return {cubic, 1};
+  const int exponent = std::ilogb(size);
+  return {{std::ldexp(cubic.c2, -exponent), std::ldexp(cubic.c1, -2 * exponent),
+           std::ldexp(cubic.c0, -3 * exponent)},
+          std::ldexp(1.0, exponent)};
+}
+
+// z² + e1·z + e0, the cubic with one real root divided out.
+struct Quadratic {
+  double e1, e0;
+};
+
+// Divides the root out from the end where it loses no digits: Vieta's
+// product always gives e0; e1 comes from the highest coefficients when the
+// root is the smaller and from the lowest when it is the larger, so a large
+// root does not wipe out the sum of two small ones.
+Quadratic Deflate(const MonicCubic& cubic, double root) {
+  if (root == 0) return {cubic.c2, cubic.c1};
+  const double e0 = -cubic.c0 / root;
+  if (root * root >= std::fabs(e0)) return {(e0 - cubic.c1) / root, e0};
+  return {cubic.c2 + root, e0};
+}
 
 void SetRoot(CubicRoots& roots, int slot, double re, double im) {
   roots[0][slot] = re;
   roots[1][slot] = im;
 }
 
-// k + √(k² + 1) without the cancellation that loses digits for large
-// negative k.
-double SinhArgument(double k) {
-  const double root = std::sqrt(k * k + 1);
-  return k >= 0 ? k + root : 1 / (root - k);
-}
-
-// One real root and a complex pair when p > 0 (hyperbolic-sine form).
-void SolvePositiveP(CubicRoots& roots, double p, double q) {
-  const double m = 2 * std::sqrt(p / 3);
-  const double k = 3 * q / (p * m);
-  const double s = SinhArgument(k);
-  const double A = std::pow(s, OneThird);
-  const double B = std::pow(s, MinusOneThird);
-  SetRoot(roots, 0, -m * (A - B) / 2, 0);
-  const double im = m * std::sqrt(3.0) * (A + B) / 4;
-  SetRoot(roots, 1, m * (A - B) / 4, -im);
-  SetRoot(roots, 2, m * (A - B) / 4, im);
-}
-
-// One real root and a complex pair when p < 0 and |k| > 1
-// (hyperbolic-cosine form).
-void SolveLargeK(CubicRoots& roots, double m, double k) {
-  const double sign = k < -1 ? -1.0 : 1.0;
-  const double s = sign * k + std::sqrt(k * k - 1);
-  const double A = std::pow(s, OneThird);
-  const double B = std::pow(s, MinusOneThird);
-  const double re = -sign * m * (A + B) / 4;
-  const double im = sign * m * std::sqrt(3.0) * (A - B) / 4;
-  SetRoot(roots, 2, re, im);
-  SetRoot(roots, 1, re, -im);
-  SetRoot(roots, 0, -2 * re, 0);
-}
-
-// Three real roots when p < 0 and |k| ≤ 1 (trigonometric form): middle,
-// smallest, largest.
-void SolveThreeReal(CubicRoots& roots, double m, double k) {
-  double theta = k == 1 ? 0 : k == -1 ? Pi : HalfPi - std::atan(k / std::sqrt(1 - k * k));
-  if (theta < 0) theta = -theta;
-  if (theta > Pi) theta = TwoPi - theta;
-  SetRoot(roots, 0, m * std::cos((theta + FourPi) / 3), 0);
-  SetRoot(roots, 1, m * std::cos((theta + TwoPi) / 3), 0);
-  SetRoot(roots, 2, m * std::cos(theta / 3), 0);
-}
-
-// t³ + p·t = 0 or t³ + q = 0, where the general forms divide by zero.
-void SolveDegenerate(CubicRoots& roots, double p, double q) {
-  if (q == 0) {
-    const double r = std::sqrt(std::fabs(p));
-    if (p < 0) {
-      SetRoot(roots, 1, 0.0 - r, 0);
-      SetRoot(roots, 2, r, 0);
-    } else if (p > 0) {
-      SetRoot(roots, 1, 0, 0.0 - r);
-      SetRoot(roots, 2, 0, r);
-    }
-  } else {
-    const double r = std::cbrt(-q);
-    const double im = std::fabs(r) * std::sqrt(3.0) / 2;
-    SetRoot(roots, 0, r, 0);
-    SetRoot(roots, 1, -r / 2, 0.0 - im);
-    SetRoot(roots, 2, -r / 2, im);
-  }
-}
-
-// Newton steps on the original cubic bring a real root to the last digit;
-// the closed forms lose digits near double roots and for large |k|.
-double Polish(double z, double c2, double c1, double c0) {
-  for (int step = 0; step < 8; ++step) {
-    const double f = ((z + c2) * z + c1) * z + c0;
-    const double df = (3 * z + 2 * c2) * z + c1;
-    if (f == 0 || df == 0 || !std::isfinite(df)) break;
-    const double next = z - f / df;
-    const double fnext = ((next + c2) * next + c1) * next + c0;
-    if (!(std::fabs(fnext) < std::fabs(f))) break;
-    z = next;
-  }
-  return z;
-}
-
 }  // namespace
 
 CubicRoots CubicEquation(double c2, double c1, double c0) {
+  const MonicCubic cubic{c2, c1, c0};
+  const ScaledCubic scaled = Scaled(cubic);
+  const double outer = OuterRealRoot(scaled.cubic) * scaled.scale;
+  const Quadratic rest = Deflate(cubic, outer);
+  const double discriminant = rest.e1 * rest.e1 - 4 * rest.e0;
   CubicRoots roots{};
-  const double p = (3 * c1 - c2 * c2) / 3;
-  const double q = (2 * (c2 * c2 * c2) - 9 * c2 * c1 + 27 * c0) / 27;
-  if (p * q == 0) {
-    SolveDegenerate(roots, p, q);
-  } else if (p > 0) {
-    SolvePositiveP(roots, p, q);
-  } else {
-    const double m = 2 * std::sqrt(-p / 3);
-    const double k = 3 * q / (2 * p * std::sqrt(-p / 3));
-    if (k > 1 || k < -1) {
-      SolveLargeK(roots, m, k);
-    } else {
-      SolveThreeReal(roots, m, k);
-    }
+  if (discriminant < 0) {
+    // The pair's imaginary parts keep the sign order of the closed-form
+    // solution: slot 1 below the axis unless p < 0 and q > 0 in the
+    // depressed cubic t³ + p·t + q.
+    const double p = (3 * c1 - c2 * c2) / 3;
+    const double q = (2 * (c2 * c2 * c2) - 9 * c2 * c1 + 27 * c0) / 27;
+    const double im = std::sqrt(-discriminant) / 2;
+    const double slot1Sign = p < 0 && q > 0 ? 1.0 : -1.0;
+    SetRoot(roots, 0, outer, 0);
+    SetRoot(roots, 1, -rest.e1 / 2, slot1Sign * im);
+    SetRoot(roots, 2, -rest.e1 / 2, -slot1Sign * im);
+    return roots;
   }
-  for (int slot = 0; slot < 3; ++slot) {
-    roots[0][slot] = roots[0][slot] - c2 / 3;
-    if (roots[1][slot] == 0) roots[0][slot] = Polish(roots[0][slot], c2, c1, c0);
-  }
+  // The larger-magnitude root of the pair without cancellation, the other
+  // from the product.
+  const double first = -(rest.e1 + std::copysign(std::sqrt(discriminant), rest.e1)) / 2;
+  const double second = first == 0 ? 0.0 : rest.e0 / first;
+  double sorted[3] = {outer, Polish(cubic, first), Polish(cubic, second)};
+  std::sort(sorted, sorted + 3);
+  SetRoot(roots, 0, sorted[1], 0);
+  SetRoot(roots, 1, sorted[0], 0);
+  SetRoot(roots, 2, sorted[2], 0);
   return roots;
 }
 
-CubicRoots Volume(const Composition& x, double massNaCl, double T, double P) {
-  const double a = aMixture(x, massNaCl, T);
-  const double b = bMixture(x, massNaCl);
+CubicRoots Volume(const Composition& x, double salinity, double T, double P) {
+  const double attraction = aMixture(x, salinity, T);
+  const double coVolume = bMixture(x, salinity);
   if (P == 0) return CubicRoots{};
   const double c2 = -R * T / P;
-  const double c1 = -b * b - R * T * b / P + a / (P * std::sqrt(T));
-  const double c0 = -a * b / (P * std::sqrt(T));
+  const double c1 = -coVolume * coVolume - R * T * coVolume / P + attraction / (P * std::sqrt(T));
+  const double c0 = -attraction * coVolume / (P * std::sqrt(T));
   return CubicEquation(c2, c1, c0);
 }
 

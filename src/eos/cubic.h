@@ -5,6 +5,9 @@
 namespace Globals {
 
 // All three roots of z³ + c2·z² + c1·z + c0 in the CubicRoots slot order.
+// Each real root lies within a few units in the last place of the exact root
+// of these coefficients, however far apart the roots are in size; only
+// where two roots nearly coincide can rounding decide whether they are real.
 CubicRoots CubicEquation(double c2, double c1, double c0);
 
 // The three molar-volume roots (cm³/mol) of the fluid at T (K) and P (MPa);

@@ -1,6 +1,7 @@
 #include "eos/equation_of_state.h"
 
 #include <cmath>
+#include <optional>
 
 #include "eos/background_task.h"
 #include "eos/brent.h"
@@ -12,117 +13,130 @@
 namespace Globals {
 namespace {
 
+// Ends of the temperature search, K. Below the lower end lie only states of
+// deep tension in thin fluids; above the upper end the brine cross terms
+// have long turned the pressure down again.
+constexpr double LowestTemperature = 1e-3;
+constexpr double HighestTemperature = 1e5;
+// Ratio between neighbouring temperatures of the scan.
+constexpr double ScanRatio = 1.5;
+// Relative temperature step of the one-sided difference that tells whether
+// the pressure rises or falls at a sample.
+constexpr double SlopeStep = 1e-7;
+// Search for a dip or peak of the pressure between two samples: the
+// relative width at which it gives up, and its step cap.
+constexpr double ExtremeTolerance = 1e-12;
+constexpr int MaxExtremeSteps = 100;
+// Relative width of the bracket at which the root search ends.
+constexpr double RootTolerance = 1e-15;
+// Largest pressure residual accepted, relative to the size of the terms of
+// the equation; a jump of a clamped term can leave a bracket with no root.
+constexpr double ResidualTolerance = 1e-10;
+
 // P − Pressure(T) of the fluid at its molar volume: zero at the answer.
 struct PressureResidual {
   const Composition& x;
-  double massNaCl, P, V;
-  double operator()(double T) const { return P - Pressure(x, massNaCl, T, V); }
+  double salinity, P, V;
+  double operator()(double T) const { return P - Pressure(x, salinity, T, V); }
 };
 
 // The temperature at which the fluid would have pressure P without
 // attraction; attraction only lowers the pressure, so every answer lies
 // above it.
-double UnattractedTemperature(double P, double V, double b) {
-  return (P * (V - b)) / R;
-}
-
-// The damped secant iteration on the residual P − Pressure(T), started at
-// the temperature the volume would have without attraction.
-double SecantTemperature(const PressureResidual& residual, double b) {
-  const double T1 = UnattractedTemperature(residual.P, residual.V, b);
-  const double f1 = residual(T1);
-  const double T2 = T1 + 10;
-  const double f2 = residual(T2);
-  double Ta = T1, fa = f1, Tb = T2, fb = f2;
-  if (std::fabs(f1) < std::fabs(f2)) {
-    Ta = T2;
-    fa = f2;
-    Tb = T1;
-    fb = f1;
-  }
-  double d = (Tb - Ta) / 2;
-  for (int pass = 0; pass < 500; ++pass) {
-    RunBackgroundTask();
-    if (fa == fb && fb != 0) {
-      d = Ta == Tb ? 2 * d : (Tb - Ta) / 2;
-    } else {
-      d = (0.5 * (Ta - Tb)) * fb / (fb - fa);
-    }
-    Ta = Tb;
-    fa = fb;
-    Tb = Tb + d;
-    if (!(Tb > 0)) Tb = (Tb - d) / 2;
-    fb = residual(Tb);
-    if (std::fabs(d) > 1e300) break;
-    if (std::fabs(d / Tb) < 1e-12 || fb == 0) break;
-  }
-  return Tb;
+double UnattractedTemperature(double P, double V, double coVolume) {
+  return (P * (V - coVolume)) / R;
 }
 
 // True when T is a positive temperature at which the fluid has pressure P
-// at V, to a residual well below what the equation can resolve.
-bool ReproducesPressure(const PressureResidual& residual, double b, double T) {
+// at V, to a residual well below the size of the terms that make it up.
+bool ReproducesPressure(const PressureResidual& residual, double coVolume, double T) {
   if (!(T > 0) || !std::isfinite(T)) return false;
-  const double scale = std::fmax(residual.P, R * T / (residual.V - b));
-  return std::fabs(residual(T)) <= 1e-10 * scale;
+  const double scale = R * T / (residual.V - coVolume) + std::fabs(residual.P);
+  return std::fabs(residual(T)) <= ResidualTolerance * scale;
 }
 
-// Highest temperature the search considers, K: far beyond the model's
-// range, and below the point where the CO2 attraction term, quadratic in
-// temperature, turns the pressure down again.
-constexpr double HighestTemperature = 1e5;
-// Ratio between neighbouring temperatures of the scan.
-constexpr double ScanRatio = 1.05;
-
 struct Bracket {
-  double lo, hi, flo, fhi;
+  double lo = 0, hi = 0, flo = 0, fhi = 0;
 };
+
+// The residual at T, and whether the pressure rises with temperature there.
+struct Sample {
+  double T = 0, f = 0;
+  bool rising = false;
+};
+
+Sample SampleAt(const PressureResidual& residual, double T) {
+  const double f = residual(T);
+  return {T, f, residual(T * (1 + SlopeStep)) < f};
+}
+
+// Between samples lo and hi whose slopes point to a dip of the pressure
+// (dip true) or a peak between them, narrows in on that extreme by
+// bisection on the sign of the slope, and returns the first temperature at
+// which the pressure gets past P: at or below it in a dip, above it in a
+// peak. Empty when the extreme stays on the samples' side of P.
+std::optional<Sample> ExtremePastP(const PressureResidual& residual, Sample lo, Sample hi,
+                                   bool dip) {
+  for (int step = 0; step < MaxExtremeSteps && hi.T - lo.T > ExtremeTolerance * hi.T; ++step) {
+    RunBackgroundTask();
+    const Sample mid = SampleAt(residual, (lo.T + hi.T) / 2);
+    if (dip ? mid.f >= 0 : mid.f < 0) return mid;
+    // The extreme lies where the slope changes sign.
+    (mid.rising == dip ? hi : lo) = mid;
+  }
+  return std::nullopt;
+}
 
 // A volume can reach one pressure at several temperatures: where the
 // clamped brine term switches on at high salinity, or where the brine
 // cross term explodes far above the model's range, pressure falls with
 // temperature. The fluid's own state is where pressure rises through P
 // with temperature; of such crossings the highest lies on the branch the
-// correlations describe. The scan starts where every answer lies above.
-bool HighestRisingCrossing(const PressureResidual& residual, double b, Bracket& found) {
-  bool any = false;
-  double lo = UnattractedTemperature(residual.P, residual.V, b);
-  double flo = residual(lo);
-  while (lo < HighestTemperature) {
+// correlations describe, so the scan runs down from the top of the range.
+// Where the slopes at two samples on the same side of P show a dip or a
+// peak between them, the extreme may pass P, and is looked into before the
+// scan goes on. The scan ends one sample below the lowest possible answer,
+// so that a peak just above it is seen.
+std::optional<Bracket> HighestRisingCrossing(const PressureResidual& residual, double lowest) {
+  Sample hi = SampleAt(residual, HighestTemperature);
+  while (hi.T > lowest && hi.T > LowestTemperature) {
     RunBackgroundTask();
-    const double hi = std::fmin(lo * ScanRatio, HighestTemperature);
-    const double fhi = residual(hi);
-    if (flo >= 0 && fhi < 0) {
-      found = {lo, hi, flo, fhi};
-      any = true;
+    const Sample lo = SampleAt(residual, std::fmax(hi.T / ScanRatio, LowestTemperature));
+    if (lo.f >= 0 && hi.f < 0) return Bracket{lo.T, hi.T, lo.f, hi.f};
+    if (lo.f < 0 && hi.f < 0 && !lo.rising && hi.rising) {
+      if (const auto inDip = ExtremePastP(residual, lo, hi, true)) {
+        return Bracket{inDip->T, hi.T, inDip->f, hi.f};
+      }
     }
-    lo = hi;
-    flo = fhi;
+    if (lo.f >= 0 && hi.f >= 0 && lo.rising && !hi.rising) {
+      if (const auto inPeak = ExtremePastP(residual, lo, hi, false)) {
+        return Bracket{lo.T, inPeak->T, lo.f, inPeak->f};
+      }
+    }
+    hi = lo;
   }
-  return any;
+  return std::nullopt;
 }
 
 }  // namespace
 
-double Pressure(const Composition& x, double massNaCl, double T, double V) {
-  const double b = bMixture(x, massNaCl);
-  if (!(b < V)) return 0.0;
-  const double a = aMixture(x, massNaCl, T);
-  return (R * T) / (V - b) - a / ((std::sqrt(T) * V) * (V + b));
+double Pressure(const Composition& x, double salinity, double T, double V) {
+  const double coVolume = bMixture(x, salinity);
+  if (!(coVolume < V)) return 0.0;
+  const double attraction = aMixture(x, salinity, T);
+  return (R * T) / (V - coVolume) - attraction / ((std::sqrt(T) * V) * (V + coVolume));
 }
 
-double Temperature(const Composition& x, double massNaCl, double P, double V) {
-  const double b = bMixture(x, massNaCl);
-  if (!(b < V) || !(P > 0) || !std::isfinite(P) || !std::isfinite(V)) return 0.0;
-  const PressureResidual residual{x, massNaCl, P, V};
-  const double secant = SecantTemperature(residual, b);
-  Bracket bracket;
-  if (!HighestRisingCrossing(residual, b, bracket)) return 0.0;
-  if (secant >= bracket.lo && secant <= bracket.hi && ReproducesPressure(residual, b, secant)) {
-    return secant;
-  }
-  const double root = BrentRoot(residual, bracket.lo, bracket.hi, bracket.flo, bracket.fhi, 1e-15);
-  return ReproducesPressure(residual, b, root) ? root : 0.0;
+double Temperature(const Composition& x, double salinity, double P, double V) {
+  const double coVolume = bMixture(x, salinity);
+  if (!(coVolume < V) || !std::isfinite(P) || !std::isfinite(V)) return 0.0;
+  const PressureResidual residual{x, salinity, P, V};
+  const std::optional<Bracket> bracket =
+      HighestRisingCrossing(residual, UnattractedTemperature(P, V, coVolume));
+  if (!bracket) return 0.0;
+  const double root =
+      BrentRoot(residual, bracket->lo, bracket->hi, bracket->flo, bracket->fhi, RootTolerance);
+  return ReproducesPressure(residual, coVolume, root) ? root : 0.0;
 }
 
 double Density(const Composition& x, double V) {

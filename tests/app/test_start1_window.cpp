@@ -1,3 +1,5 @@
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "app/start1_window.h"
@@ -17,6 +19,7 @@ class TestStart1Window : public QObject {
   void init() { StartFresh(); }
   void cleanupTestCase() { test::FinishTests(); }
   void showsItselfWhenBuilt();
+  void referencesAreWholeAndFitTheirLabels();
   void continueOpensTheFluidWindowOnce();
   void returnPressesContinue();
   void screenshot();
@@ -28,6 +31,24 @@ void TestStart1Window::showsItselfWhenBuilt() {
   QCOMPARE(start.windowTitle(), QStringLiteral("Start"));
   QCOMPARE(start.content().size(), QSize(540, 665));
   QVERIFY(start.Text("StaticText21").startsWith(QLatin1String("Delvane (1999) ")));
+}
+
+// Each reference gives authors, year, title, journal, volume and pages, and
+// every wrapped text shows all its lines within its label.
+void TestStart1Window::referencesAreWholeAndFitTheirLabels() {
+  Start1Window& start = WindowInstance<Start1Window>();
+  const QRegularExpression journalVolumePages(
+      QStringLiteral(R"(\. [A-Z][A-Za-z ]+, vol\. \d+, \d+-\d+\.$)"));
+  const QRegularExpression authorsYear(QStringLiteral(R"(^[A-Z][^(]+ \((1983|1999)\) [A-Z])"));
+  for (const char* name : {"StaticText3", "StaticText21"}) {
+    const QString reference = start.Text(name);
+    QVERIFY2(authorsYear.match(reference).hasMatch(), name);
+    QVERIFY2(journalVolumePages.match(reference).hasMatch(), name);
+  }
+  for (const char* name : {"StaticText3", "StaticText21", "StaticText22", "StaticText4"}) {
+    const auto& label = start.control<QLabel>(name);
+    QVERIFY2(label.heightForWidth(label.width()) <= label.height(), name);
+  }
 }
 
 // A second "continue" brings back the same fluid window with what was typed

@@ -27,6 +27,7 @@ class Sample : public Window {
   Sample();
 
   void calculate_Action() { ++calculations; }
+  void Export_Action() { ++exports; }
   void dataEntry_TextChange() { ++edits; }
   void Kelvin_Action() { ++kelvinActions; }
   void Celsius_Action() { ++celsiusActions; }
@@ -34,6 +35,7 @@ class Sample : public Window {
   void ScrollBar1_ValueChanged() { scrolledTo.append(control<QScrollBar>("ScrollBar1").value()); }
 
   int calculations = 0;
+  int exports = 0;
   int edits = 0;
   int kelvinActions = 0;
   int celsiusActions = 0;
@@ -62,6 +64,8 @@ const ControlTable<W> Controls{
      {TextChange, &W::dataEntry_TextChange}},
     {"calculate", PushButton, "calculate", 180, 120, 100, 30,
      {.textSize = 18, .defaultButton = true}, {Action, &W::calculate_Action}},
+    {"Export", PushButton, "export", 300, 120, 60, 20, {.textSize = 12},
+     {Action, &W::Export_Action}},
     {"Kelvin", RadioButton, "in K", 377, 67, 56, 20, {.textSize = 12, .value = true, .group = "unit"},
      {Action, &W::Kelvin_Action}},
     {"Celsius", RadioButton, "in ˚C", 377, 88, 56, 20, {.textSize = 12, .group = "unit"},
@@ -176,11 +180,14 @@ class TestWindowBuilder : public QObject {
   void radioGroupsAreSeparateAndRaiseOneAction();
   void valuesSetByTheProgramRaiseNoEvents();
   void returnPressesTheDefaultButton();
+  void focusedPushButtonTakesItsKeys_data();
+  void focusedPushButtonTakesItsKeys();
   void activationRunsTheHandler();
   void hiddenWindowWaitsForShow();
   void listboxHasItsColumns();
   void scrollBarReportsEveryValue();
   void oneLineTextWidensItsControl();
+  void shownTextKeepsClearOfItsNeighbour();
   void cellClickTellsRowColumnAndPoint();
   void onlyTheUsersEditOfAnEditableCellIsReported();
   void resizableWindowKeepsWithinItsHeights();
@@ -260,6 +267,38 @@ void TestWindowBuilder::returnPressesTheDefaultButton() {
   QVERIFY(sample.control<QPushButton>("calculate").isDefault());
 }
 
+// A push button with the focus takes Return, Enter and Space itself, as on
+// every desktop; the default button is pressed once, not twice.
+void TestWindowBuilder::focusedPushButtonTakesItsKeys_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("calculations");
+  QTest::addColumn<int>("exports");
+  QTest::newRow("Return on export") << "Export" << int(Qt::Key_Return) << 0 << 1;
+  QTest::newRow("Enter on export") << "Export" << int(Qt::Key_Enter) << 0 << 1;
+  QTest::newRow("Space on export") << "Export" << int(Qt::Key_Space) << 0 << 1;
+  QTest::newRow("Return on calculate") << "calculate" << int(Qt::Key_Return) << 1 << 0;
+  QTest::newRow("Space on calculate") << "calculate" << int(Qt::Key_Space) << 1 << 0;
+  QTest::newRow("Return in the entry") << "dataEntry" << int(Qt::Key_Return) << 1 << 0;
+  QTest::newRow("Space in the entry") << "dataEntry" << int(Qt::Key_Space) << 0 << 0;
+}
+
+void TestWindowBuilder::focusedPushButtonTakesItsKeys() {
+  QFETCH(QString, focus);
+  QFETCH(int, key);
+  QFETCH(int, calculations);
+  QFETCH(int, exports);
+  Sample& sample = WindowInstance<Sample>();
+  sample.Show();
+  QVERIFY(QTest::qWaitForWindowActive(&sample));
+  QWidget& focused = sample.control(qPrintable(focus));
+  focused.setFocus(Qt::TabFocusReason);
+  QTRY_VERIFY(focused.hasFocus());
+  QTest::keyClick(&focused, Qt::Key(key));
+  QCOMPARE(sample.calculations, calculations);
+  QCOMPARE(sample.exports, exports);
+}
+
 void TestWindowBuilder::activationRunsTheHandler() {
   Sample& sample = WindowInstance<Sample>();
   sample.Show();
@@ -318,6 +357,25 @@ void TestWindowBuilder::oneLineTextWidensItsControl() {
   QCOMPARE(PlaceOf(sample, "Result"), QPoint(220, 337));
   sample.SetText("Plain", "p");
   QCOMPARE(sample.control("Plain").width(), 100);
+}
+
+// A number too wide for its field widens it up to the unit beside it and
+// is drawn smaller, on the same baseline; a short one gets the field back.
+void TestWindowBuilder::shownTextKeepsClearOfItsNeighbour() {
+  Sample& sample = WindowInstance<Sample>();
+  auto& result = sample.control<QLabel>("Result");
+  const QRect unit = sample.control("StaticText7").geometry();
+  const int baseline = result.fontMetrics().ascent();
+  sample.SetText("Result", "-8.888888e-308");
+  QVERIFY(result.sizeHint().width() <= result.width());
+  QVERIFY(!result.geometry().intersects(unit));
+  QVERIFY(result.font().pixelSize() < 16);
+  QCOMPARE(result.contentsMargins().top() + result.fontMetrics().ascent(), baseline);
+
+  sample.SetText("Result", "1");
+  QCOMPARE(result.geometry(), QRect(200, 7, 120, 25));
+  QCOMPARE(result.font().pixelSize(), 16);
+  QCOMPARE(result.contentsMargins().top(), 0);
 }
 
 void TestWindowBuilder::cellClickTellsRowColumnAndPoint() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "eos/background_task.h"
 #include "eos/components.h"
@@ -37,16 +38,20 @@ TEST_P(PlainRedlichKwongGas, CriticalPointIsAnInflectionAtPc) {
 
 // H2 included: its critical temperature lies where the association term
 // overflows, which must not reach a fluid without H2O or CO2.
-INSTANTIATE_TEST_SUITE_P(Gases5To14, PlainRedlichKwongGas, ::testing::Range(5, 15));
+INSTANTIATE_TEST_SUITE_P(Gases5To14, PlainRedlichKwongGas, ::testing::Range(5, 15),
+                         [](const ::testing::TestParamInfo<int>& gas) {
+                           return std::string(ComponentName(gas.param));
+                         });
 
 TEST(Pressure, WorkedValueOfPureWater) {
   const double T = 673.15, V = 40;
   const double t = T - 273.15;
   const double E = std::exp(-0.00982646 * t);
-  const double a = (111.3057 + 50.70033 * E) * 101325;
-  const double b = 14.6;
+  const double attraction = (111.3057 + 50.70033 * E) * 101325;
+  const double coVolume = 14.6;
   EXPECT_NEAR(Pressure(Pure(H2O), 0, T, V),
-              8.314472 * T / (V - b) - a / (std::sqrt(T) * V * (V + b)), 1e-12);
+              8.314472 * T / (V - coVolume) - attraction / (std::sqrt(T) * V * (V + coVolume)),
+              1e-12);
 }
 
 TEST(Pressure, TendsToIdealGasAtLargeVolume) {
@@ -59,9 +64,9 @@ TEST(Pressure, IsZeroAtOrBelowTheCoVolumeAndLeavesAUntouched) {
   const Composition x = Pure(H2O);
   aMixture(Pure(CO2), 5, 500);
   const AttractionMatrix before = a;
-  const double b = bMixture(x, 0);
-  EXPECT_EQ(Pressure(x, 0, 900, b), 0.0);
-  EXPECT_EQ(Pressure(x, 0, 900, b / 2), 0.0);
+  const double coVolume = bMixture(x, 0);
+  EXPECT_EQ(Pressure(x, 0, 900, coVolume), 0.0);
+  EXPECT_EQ(Pressure(x, 0, 900, coVolume / 2), 0.0);
   EXPECT_EQ(a, before);
 }
 
@@ -103,13 +108,19 @@ TEST_P(TemperatureRoundTrip, GivesBackTheTemperatureOfThePressure) {
   }
 }
 
+std::string RoundTripName(const ::testing::TestParamInfo<TemperatureRoundTrip::ParamType>& info) {
+  const auto& [fluid, salinity] = info.param;
+  return std::string(fluid.name) + "_salinity" + std::to_string(static_cast<int>(salinity));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     DenseFluids, TemperatureRoundTrip,
     ::testing::Combine(::testing::Values(RoundTripFluid{"H2O", Pure(H2O)},
-                                         RoundTripFluid{"H2O-CO2", Fluid({{H2O, 0.8}, {CO2, 0.2}})},
-                                         RoundTripFluid{"H2O-CH4",
+                                         RoundTripFluid{"H2O_CO2", Fluid({{H2O, 0.8}, {CO2, 0.2}})},
+                                         RoundTripFluid{"H2O_CH4",
                                                         Fluid({{H2O, 0.9}, {CH4, 0.1}})}),
-                       ::testing::Values(0.0, 10.0, 20.0)));
+                       ::testing::Values(0.0, 10.0, 20.0)),
+    RoundTripName);
 
 TEST(Temperature, DenseWaterCarbonDioxideIsNotASpuriousRoot) {
   const Composition x = Fluid({{H2O, 0.8}, {CO2, 0.2}});
@@ -119,12 +130,90 @@ TEST(Temperature, DenseWaterCarbonDioxideIsNotASpuriousRoot) {
 
 TEST(Temperature, ReturnsZeroWhereNoTemperatureGivesThePressure) {
   const Composition x = Pure(H2O);
-  const double b = bMixture(x, 0);
-  EXPECT_EQ(Temperature(x, 0, 50, b), 0.0);
-  EXPECT_EQ(Temperature(x, 0, 50, b / 2), 0.0);
-  EXPECT_EQ(Temperature(x, 0, 0, 40), 0.0);
-  EXPECT_EQ(Temperature(x, 0, -5, 40), 0.0);
+  const double coVolume = bMixture(x, 0);
+  EXPECT_EQ(Temperature(x, 0, 50, coVolume), 0.0);
+  EXPECT_EQ(Temperature(x, 0, 50, coVolume / 2), 0.0);
   EXPECT_EQ(Temperature(x, 0, NAN, 40), 0.0);
+  EXPECT_EQ(Temperature(x, 0, INFINITY, 40), 0.0);
+  EXPECT_EQ(Temperature(x, 0, 50, INFINITY), 0.0);
+  // Beyond the pressures that 1e-3 K to 1e5 K give at this volume: the
+  // ideal-gas term alone gives R·1e5/(40 − 14.6) ≈ 32 700 MPa at the top,
+  // and the attraction about −1.3e6 MPa at the bottom.
+  EXPECT_EQ(Temperature(x, 0, 1e6, 40), 0.0);
+  EXPECT_EQ(Temperature(x, 0, -1e7, 40), 0.0);
+  // One ulp above b = 14.6 the ideal-gas term is about 4.6e15·T MPa, so the
+  // pressure reaches 0 only near 4e-8 K, far below the searched range.
+  EXPECT_EQ(Temperature(x, 0, 1e-308, 14.600000000000001), 0.0);
+}
+
+// A brine–CO2 liquid under tension: at 373.15 K and 40 cm³/mol the equation
+// gives about −94.77 MPa, and the temperature must come back from it.
+TEST(Temperature, NegativePressureOfTheLiquidBranchComesBack) {
+  const Composition x = WithSalt(Fluid({{H2O, 0.8}, {CO2, 0.2}}), 10);
+  const double P = Pressure(x, 10, 373.15, 40);
+  EXPECT_NEAR(P, -94.77, 0.005);
+  EXPECT_NEAR(Temperature(x, 10, P, 40), 373.15, 1e-9 * 373.15);
+}
+
+// |Pressure(T) − P| relative to the size of the two terms of the equation,
+// which is what rounding leaves of a pressure made of them.
+double RelativeResidual(const Composition& x, double salinity, double P, double V, double T) {
+  const double scale = R * T / (V - bMixture(x, salinity)) + std::fabs(P);
+  return std::fabs(Pressure(x, salinity, T, V) - P) / scale;
+}
+
+constexpr double RoundTripTolerance = 1e-12;
+
+// Every state the pressure gives, from 1 K to 5e4 K and from just above the
+// co-volume to thin gases, negative pressures included, gives a temperature
+// with that pressure back.
+TEST(Temperature, EveryStateOfThePressureComesBack) {
+  struct Case {
+    const char* name;
+    Composition x;
+    double salinity;
+  };
+  const Case cases[] = {
+      {"H2O", Pure(H2O), 0},
+      {"brine 20%", WithSalt(Pure(H2O), 20), 20},
+      {"brine 30%", WithSalt(Pure(H2O), 30), 30},
+      {"H2O-CO2", Fluid({{H2O, 0.8}, {CO2, 0.2}}), 0},
+      {"CH4", Pure(CH4), 0},
+      {"nC4H10", Pure(nC4H10), 0},
+  };
+  const double temperatures[] = {1,      5,      20,      75,   150,  273.15, 373.15,
+                                 473.15, 673.15, 1073.15, 1500, 2500, 5000,   5e4};
+  const double volumeFactors[] = {1 + 1e-6, 1.01, 1.5, 2, 3, 10, 100, 1e4, 1e7};
+  for (const Case& c : cases) {
+    const double coVolume = bMixture(c.x, c.salinity);
+    for (const double T : temperatures) {
+      for (const double factor : volumeFactors) {
+        const double V = coVolume * factor;
+        const double P = Pressure(c.x, c.salinity, T, V);
+        if (!std::isfinite(P)) continue;
+        const double found = Temperature(c.x, c.salinity, P, V);
+        ASSERT_GT(found, 0) << c.name << " T=" << T << " V=" << V << " P=" << P;
+        EXPECT_LE(RelativeResidual(c.x, c.salinity, P, V, found), RoundTripTolerance)
+            << c.name << " T=" << T << " V=" << V << " P=" << P << " found " << found;
+      }
+    }
+  }
+}
+
+// Pressures down to the smallest doubles, typed directly: each returns, in
+// a bounded number of steps, a temperature whose pressure is P to rounding.
+TEST(Temperature, TinyPressuresReturnATemperature) {
+  const Composition x = Pure(H2O);
+  const struct {
+    double P, V;
+  } cases[] = {{1e-322, 15},  {1e-300, 15}, {1e-300, 40}, {0, 40},
+               {1e-100, 1e6}, {1e-20, 1e4}, {-0.0, 100}};
+  for (const auto& c : cases) {
+    const double found = Temperature(x, 0, c.P, c.V);
+    ASSERT_GT(found, 0) << "P=" << c.P << " V=" << c.V;
+    EXPECT_LE(RelativeResidual(x, 0, c.P, c.V, found), RoundTripTolerance)
+        << "P=" << c.P << " V=" << c.V << " found " << found;
+  }
 }
 
 TEST(Temperature, ExactFirstEstimateIsKept) {

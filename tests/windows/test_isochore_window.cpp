@@ -1,5 +1,8 @@
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,6 +99,9 @@ class TestIsochoreWindow : public QObject {
   void exportWritesTheFileNamedAfterTheVolume();
   void secondExportReplacesTheFirstCompletely();
   void failedExportSaysWhyAndLeavesNoFile();
+  void returnOnTheFocusedExportExports();
+  void longTableShowsItsRowsAndWholeHeadings();
+  void longestNumbersKeepClearOfTheirUnits();
   void screenshot();
 
  private:
@@ -235,9 +241,72 @@ void TestIsochoreWindow::failedExportSaysWhyAndLeavesNoFile() {
   QVERIFY(QFileInfo("18.01528.txt").isDir());
 }
 
-void TestIsochoreWindow::screenshot() {
+// Return presses the focused "export", not the default "calculate"; from
+// an entry field it calculates.
+void TestIsochoreWindow::returnOnTheFocusedExportExports() {
   Isochore& window = OpenOnWater();
   Enter(window, "0", "100", "25");
+  QTest::keyClick(&window.control("interval"), Qt::Key_Return);
+  QCOMPARE(List(window).rowCount(), 5);
+  QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+  DeleteAllRows(List(window));
+  QWidget& exportButton = window.control("Export");
+  exportButton.setFocus(Qt::TabFocusReason);
+  QTRY_VERIFY(exportButton.hasFocus());
+  QTest::keyClick(&exportButton, Qt::Key_Return);
+  QCOMPARE(QDir().entryList(QDir::Files), QStringList{"18.01528.txt"});
+  QCOMPARE(List(window).rowCount(), 0);
+}
+
+// The table is what the window exists for: rows as high as their text
+// needs, and both headings whole once the scroll bar shows.
+void TestIsochoreWindow::longTableShowsItsRowsAndWholeHeadings() {
+  Isochore& window = OpenOnWater();
+  Enter(window, "0", "1000", "10");
+  Click(window, "calculate");
+  QTableWidget& list = List(window);
+  QCOMPARE(list.rowCount(), 101);
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTRY_VERIFY(list.verticalScrollBar()->isVisible());
+  const int rowHeight = list.rowHeight(0);
+  QVERIFY(rowHeight >= list.fontMetrics().height());
+  QVERIFY2(list.viewport()->height() / rowHeight >= 10, qPrintable(QString::number(rowHeight)));
+  // A heading is whole when its text and the style's margins on both sides
+  // fit its section.
+  const QHeaderView& heading = *list.horizontalHeader();
+  const int margins = 2 * heading.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &heading);
+  for (int column = 0; column < 2; ++column) {
+    const QString text = list.horizontalHeaderItem(column)->text();
+    QVERIFY2(heading.fontMetrics().horizontalAdvance(text) + margins <= heading.sectionSize(column),
+             qPrintable(text));
+  }
+  QCOMPARE(heading.sectionSize(0) + heading.sectionSize(1), list.viewport()->width());
+}
+
+// 1.2345678e7 cm³/mol reads "1.234568e+07" with a density of
+// "1.459238e-06"; a negative volume below b gives the longest forms.
+void TestIsochoreWindow::longestNumbersKeepClearOfTheirUnits() {
+  const std::initializer_list<FieldRoom> rooms{{"ResultV", "StaticText7"},
+                                               {"ResultV1", "StaticText9"}};
+  for (const char* volume : {"12345678", "-8.8888888e-300", "1e5"}) {
+    StartFresh();
+    Isochore& window = OpenOnWater(volume);
+    for (const FieldRoom& room : rooms)
+      ExpectRoomKept(window, room);
+  }
+  ExpectTextsFit(WindowInstance<Isochore>(), rooms, LongestResultTexts());
+  // A table cell shows the longest text whole.
+  QTableWidget& list = List(WindowInstance<Isochore>());
+  const int margins = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+  for (const QString& text : LongestResultTexts()) {
+    QVERIFY2(list.fontMetrics().horizontalAdvance(text) + margins <= list.columnWidth(1),
+             qPrintable(text));
+  }
+}
+
+void TestIsochoreWindow::screenshot() {
+  Isochore& window = OpenOnWater("12345678");
+  Enter(window, "0", "1000", "10");
   Click(window, "calculate");
   Click(window, "Export");
   SaveScreenshot(window, "Isochore");

@@ -42,6 +42,7 @@ class TestPressureWindow : public QObject {
   void temperatureWithoutSolutionSaysNoSolution();
   void clearLeavesTheStoredVolume();
   void isochoreButtonOpensTheIsochoreOnTheVolume();
+  void longestNumbersKeepClearOfTheirUnit();
   void screenshot();
 };
 
@@ -106,9 +107,20 @@ void TestPressureWindow::isochoreButtonOpensTheIsochoreOnTheVolume() {
   QTRY_COMPARE(Shown(isochore, "ResultV"), QString("25"));
 }
 
+// Near 0 K the attraction term dwarfs the rest: a pressure of the longest
+// form, sign, seven digits and a three-digit exponent.
+void TestPressureWindow::longestNumbersKeepClearOfTheirUnit() {
+  PressureWindow& window = OpenForWaterWithMethane();
+  Calculate(window, "20", "1e-300");
+  QCOMPARE(Shown(window, "Result").size(), 14);
+  ExpectRoomKept(window, {"Result", "StaticText4"});
+  ExpectTextsFit(window, {{"Result", "StaticText4"}}, LongestResultTexts());
+}
+
+// A pressure of the longest form a result can have.
 void TestPressureWindow::screenshot() {
   PressureWindow& window = OpenForWaterWithMethane();
-  Calculate(window, "30", "673.15");
+  Calculate(window, "20", "1e-300");
   SaveScreenshot(window, "PressureWindow");
 }
 

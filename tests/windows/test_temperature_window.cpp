@@ -43,6 +43,7 @@ class TestTemperatureWindow : public QObject {
   void unitSwitchReshowsThisWindowsTemperature();
   void noTemperatureGivesNoSolutionAndKeepsTheSharedTemperature();
   void unitSwitchShowsNothingBeforeACalculationOrAfterClear();
+  void longestNumbersKeepClearOfTheirUnit();
   void screenshot();
 };
 
@@ -95,7 +96,7 @@ void TestTemperatureWindow::noTemperatureGivesNoSolutionAndKeepsTheSharedTempera
   const struct {
     const char* volume;
     const char* pressure;
-  } impossible[] = {{"10", "50"}, {"30", "0"}, {"30", "-4"}, {"", ""}};
+  } impossible[] = {{"10", "50"}, {"30", "1e7"}, {"30", "1e300"}, {"", ""}};
   for (const auto& entries : impossible) {
     Calculate(window, entries.volume, entries.pressure);
     QCOMPARE(Shown(window, "Result"), QString("no solution"));
@@ -119,6 +120,11 @@ void TestTemperatureWindow::unitSwitchShowsNothingBeforeACalculationOrAfterClear
   Click(window, "Kelvin");
   QCOMPARE(Shown(window, "Result"), QString());
   QCOMPARE(Shown(window, "StaticText4"), QString("Kelvin"));
+}
+
+void TestTemperatureWindow::longestNumbersKeepClearOfTheirUnit() {
+  TemperatureWindow& window = OpenForWaterWithCarbonDioxide();
+  ExpectTextsFit(window, {{"Result", "StaticText4"}}, LongestResultTexts());
 }
 
 void TestTemperatureWindow::screenshot() {

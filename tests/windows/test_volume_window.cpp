@@ -52,6 +52,7 @@ class TestVolumeWindow : public QObject {
   void unitSwitchChangesOnlyTheLabelUntilTheNextCalculation();
   void statesWithoutSolutionSayNoSolution();
   void excessButtonShowsOneWindow();
+  void longestNumbersKeepClearOfTheirUnits();
   void screenshots();
 };
 
@@ -225,10 +226,33 @@ void TestVolumeWindow::excessButtonShowsOneWindow() {
            1);
 }
 
+// Water under a slight tension has a root of minus 4e8 cm³/mol, whose
+// volume and density are among the longest texts a result can have.
+VolumeWindow& OpenOnLongNumbers() {
+  DefineFluid("0", {{"H2Onumber", "1"}});
+  VolumeWindow& window = OpenProcedure<VolumeWindow>("MolarVolumes");
+  Calculate(window, "-1.2345678e-5", "600");
+  Click(window, "Choice1");
+  return window;
+}
+
+void TestVolumeWindow::longestNumbersKeepClearOfTheirUnits() {
+  VolumeWindow& window = OpenOnLongNumbers();
+  QCOMPARE(Shown(window, "Result").size(), 13);
+  QCOMPARE(Shown(window, "DensityResult").size(), 13);
+  ExpectRoomKept(window, {"Result", "StaticText7"});
+  ExpectRoomKept(window, {"DensityResult", "StaticText12"});
+  ExpectTextsFit(window, {{"Result", "StaticText7"}, {"DensityResult", "StaticText12"}},
+                 LongestResultTexts());
+  ExpectTextsFit(window,
+                 {{"TextChoice0", "GroupBox2", true},
+                  {"TextChoice1", "GroupBox2", true},
+                  {"TextChoice2", "GroupBox2", true}},
+                 LongestResultTexts() + LongestRootTexts());
+}
+
 void TestVolumeWindow::screenshots() {
-  VolumeWindow& window = OpenForBrineWithCarbonDioxide();
-  Calculate(window, "100", "800");
-  Click(window, "Choice0");
+  VolumeWindow& window = OpenOnLongNumbers();
   SaveScreenshot(window, "VolumeWindow");
   Click(window, "Excesses");
   SaveScreenshot(WindowInstance<ExcessWindow>(), "ExcessWindow");

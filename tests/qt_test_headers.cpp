@@ -1,0 +1,1 @@
+// The precompiled Qt headers of the Qt Test programs are built with this.
