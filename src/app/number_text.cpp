@@ -87,6 +87,11 @@ bool IsNumber(const QString& text) {
   return n.length != 0 && n.length == s.size();
 }
 
+std::optional<double> TypedNumber(const QString& text) {
+  if (!IsNumber(text)) return std::nullopt;
+  return Val(text);
+}
+
 QString Str(double value, int significantDigits) {
   if (value == 0.0) value = 0.0;  // no "-0"
   char buffer[64];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // Every number the program shows or reads passes through here, so that all
 // windows and the isochore export agree on one text form. Both directions use
@@ -21,6 +22,12 @@ double Val(const QString& text);
 
 // True when the whole text, blanks aside, is one number as Val reads it.
 bool IsNumber(const QString& text);
+
+// What the user typed into an entry field, read as a number only when the
+// whole text, blanks around it aside, is one: "1,5", "673K", "" and
+// "put number" give none, where Val would read 1, 673, 0 and 0. Every
+// typed number is read here; Val stays for texts the program wrote.
+std::optional<double> TypedNumber(const QString& text);
 
 // The shortest text of at most `significantDigits` significant digits that
 // rounds to the value: "0.5", "1234567", "1.234568e+07", "1e-05". Negative

@@ -86,6 +86,10 @@ const QString SumIsNotOneForBulk = QStringLiteral("adjust fractions!");
 const QString SaltWithoutWater = QStringLiteral("include H2O");
 const QString SalinityOutOfRange = QStringLiteral("adjust salinity");
 const QString FractionOutOfRange = QStringLiteral("fraction 0 to 1");
+// Text that is not one number is told apart from a number out of range,
+// and the field is named.
+const QString NotANumber = QStringLiteral(": not a number");
+const QString SalinityNotANumber = QStringLiteral("salinity") + NotANumber;
 
 // Digits of the running sum: every sum below 10 is a whole number of
 // 10^-12 units and shows exactly, so a sum that is not 1 never reads "1".
@@ -99,9 +103,8 @@ std::string FieldOf(Globals::Component k) {
 // An empty field stands for 0; anything else must be one number in range.
 bool IsEntryInRange(const QString& text, double lowest, double highest, bool highestIncluded) {
   if (text.trimmed().isEmpty()) return true;
-  if (!IsNumber(text)) return false;
-  const double value = Val(text);
-  return value >= lowest && (highestIncluded ? value <= highest : value < highest);
+  const std::optional<double> value = TypedNumber(text);
+  return value && *value >= lowest && (highestIncluded ? *value <= highest : *value < highest);
 }
 
 // Salinity is defined from 0 up to, not including, 100 mass %.
@@ -111,6 +114,20 @@ bool IsSalinity(const QString& text) {
 
 bool IsFraction(const QString& text) {
   return IsEntryInRange(text, 0.0, 1.0, true);
+}
+
+// Why the salinity text is refused; none when it is accepted.
+std::optional<QString> SalinityRefusal(const QString& text) {
+  if (IsSalinity(text)) return std::nullopt;
+  return IsNumber(text) ? SalinityOutOfRange : SalinityNotANumber;
+}
+
+// Why the fraction text of component k is refused; none when accepted.
+std::optional<QString> FractionRefusal(Globals::Component k, const QString& text) {
+  if (IsFraction(text)) return std::nullopt;
+  if (IsNumber(text)) return FractionOutOfRange;
+  const std::string_view name = Globals::ComponentName(k);
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) + NotANumber;
 }
 
 std::int64_t EntrySum() {
@@ -128,11 +145,12 @@ Start2Window::Start2Window() {
 
 void Start2Window::NaClnumber_TextChange() {
   const QString text = Text("NaClnumber");
-  if (!IsSalinity(text)) return SetText("Sum", SalinityOutOfRange);
+  if (const auto refusal = SalinityRefusal(text)) return SetText("Sum", *refusal);
   Globals::IntegerFraction[Globals::NaCl] = 0;
   Globals::fraction[Globals::NaCl] = 0.0;
   Globals::massNaCl = Val(text);
-  if (Text("Sum") == SalinityOutOfRange) ShowRunningSum();
+  const QString shown = Text("Sum");
+  if (shown == SalinityOutOfRange || shown == SalinityNotANumber) ShowRunningSum();
 }
 
 // The fourteen fraction fields differ only in their component.
@@ -191,7 +209,7 @@ void Start2Window::PushButton1_Action() {
 // nearest unit, and shows the new sum. An entry out of range is not stored.
 void Start2Window::FractionEntered(Globals::Component k) {
   const QString text = Text(FieldOf(k).c_str());
-  if (!IsFraction(text)) return SetText("Sum", FractionOutOfRange);
+  if (const auto refusal = FractionRefusal(k, text)) return SetText("Sum", *refusal);
   const double units = static_cast<double>(Globals::PrecisionFactor) * Val(text);
   Globals::IntegerFraction[k] = Globals::DoubleToInt64(units);
   ShowRunningSum();
@@ -207,11 +225,16 @@ void Start2Window::ShowRunningSum() {
 // entries themselves may since have been rewritten elsewhere (the
 // homogenisation procedure does), so only the texts are checked here.
 std::optional<QString> Start2Window::RefusedEntry() const {
-  if (!IsSalinity(Text("NaClnumber"))) return SalinityOutOfRange;
+  if (const auto refusal = SalinityRefusal(Text("NaClnumber"))) return refusal;
   for (Globals::Component k = 1; k < Globals::ComponentCount; ++k) {
-    if (!IsFraction(Text(FieldOf(k).c_str()))) return FractionOutOfRange;
+    if (const auto refusal = FractionRefusal(k, Text(FieldOf(k).c_str()))) return refusal;
   }
   return std::nullopt;
+}
+
+std::optional<QString> RefusedFluidEntry() {
+  const Window* fluid = FindWindow(typeid(Start2Window));
+  return fluid ? static_cast<const Start2Window*>(fluid)->RefusedEntry() : std::nullopt;
 }
 
 }  // namespace app

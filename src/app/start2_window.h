@@ -33,10 +33,19 @@ class Start2Window : public Window {
   void Arnumber_TextChange();
   void PushButton1_Action();
 
+  // What Sum says of the first field whose text is refused; none when
+  // every field holds an accepted entry.
+  std::optional<QString> RefusedEntry() const;
+
  private:
   void FractionEntered(Globals::Component k);
   void ShowRunningSum();
-  std::optional<QString> RefusedEntry() const;
 };
+
+// What the fluid window says of the first of its fields whose text it
+// refuses; none when every field holds an accepted entry (or the window
+// was never opened). The calculation windows compute nothing meanwhile:
+// the fluid they would use is not the one the user sees.
+std::optional<QString> RefusedFluidEntry();
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/number_text.h"
+#include "app/start2_window.h"
 #include "eos/constants.h"
 #include "eos/module_state.h"
 
@@ -44,14 +45,48 @@ QString RootText(const Globals::CubicRoots& roots, int k) {
 
 CalculatorWindow::CalculatorWindow(CalculatorDesign design) : design_(std::move(design)) {}
 
-double CalculatorWindow::EnteredKelvin() const {
-  const double typed = Val(Text(design_.temperatureField));
-  return Value("Celsius") ? typed + Globals::ZeroCelsius : typed;
+void CalculatorWindow::Refuse(const QString& message) {
+  ClearTexts(*this, design_.results);
+  if (design_.rootSelector) ClearRoots(*this);
+  lastRoots_.reset();
+  lastKelvin_.reset();
+  for (const char* covered : design_.coveredByMessage)
+    control(covered).hide();
+  SetText(design_.messageField, message);
+}
+
+void CalculatorWindow::ClearMessage() {
+  for (const char* covered : design_.coveredByMessage)
+    control(covered).show();
+}
+
+bool CalculatorWindow::FluidAsEntered() {
+  if (!RefusedFluidEntry()) return true;
+  Refuse(FluidNeedsAdjusting);
+  return false;
+}
+
+std::optional<double> CalculatorWindow::TypedEntry(const char* field, const char* caption) {
+  const std::optional<double> value = TypedNumber(Text(field));
+  if (!value) Refuse(QString::fromUtf8(caption) + QStringLiteral(": not a number"));
+  return value;
+}
+
+std::optional<double> CalculatorWindow::TypedKelvin() {
+  const std::optional<double> typed = TypedEntry(design_.temperatureField, "Temperature");
+  if (!typed) return std::nullopt;
+  return Value("Celsius") ? *typed + Globals::ZeroCelsius : *typed;
 }
 
 void CalculatorWindow::CalculateRoots() {
-  Globals::TempKelvin = EnteredKelvin();
-  Globals::PresMPa = Val(Text(design_.pressureField));
+  if (!FluidAsEntered()) return;
+  const std::optional<double> P = TypedEntry(design_.pressureField, "Pressure");
+  if (!P) return;
+  const std::optional<double> T = TypedKelvin();
+  if (!T) return;
+  ClearMessage();
+  Globals::TempKelvin = *T;
+  Globals::PresMPa = *P;
   const RootCalculation calculation =
       SolveRoots(Globals::fraction, Globals::massNaCl, Globals::TempKelvin, Globals::PresMPa);
   for (const char* choice : ChoiceNames)
@@ -68,6 +103,7 @@ void CalculatorWindow::CalculateRoots() {
 }
 
 void CalculatorWindow::ShowTemperature(double kelvin) {
+  ClearMessage();
   lastKelvin_ = kelvin;
   ShowTemperatureResult();
 }
@@ -94,9 +130,11 @@ void CalculatorWindow::ShowUnit() {
   SetText(design_.unitLabel, Value("Celsius") ? CelsiusUnit : KelvinUnit);
 }
 
+// Without a temperature the field keeps what it shows: nothing, or why the
+// last calculation computed none.
 void CalculatorWindow::ShowTemperatureResult() {
   ShowUnit();
-  if (!lastKelvin_) return SetText(design_.temperatureField, QString());
+  if (!lastKelvin_) return;
   const double shown = Value("Celsius") ? *lastKelvin_ - Globals::ZeroCelsius : *lastKelvin_;
   SetText(design_.temperatureField, ResultText(shown));
 }
@@ -117,6 +155,7 @@ void CalculatorWindow::Celsius_Action() {
 
 // The unit radios and every shared value stay as they are.
 void CalculatorWindow::Clear_Action() {
+  ClearMessage();
   ClearTexts(*this, design_.entries);
   if (design_.rootSelector) ClearRoots(*this);
   ClearTexts(*this, design_.results);

@@ -18,6 +18,8 @@ namespace app {
 
 // Shown wherever a number has no finite value.
 inline constexpr const char* NoSolution = "no solution";
+// Shown instead of a result while a field of the fluid window is refused.
+inline constexpr const char* FluidNeedsAdjusting = "fluid needs adjusting";
 
 // The text of a result: Str of a finite value, "no solution" otherwise.
 QString ResultText(double value);
@@ -43,6 +45,11 @@ struct CalculatorDesign {
   std::vector<const char*> entries = {"dataEntry", "dataEntry1"};  // emptied by "clear"
   // Emptied by "clear" and by every new root calculation.
   std::vector<const char*> results = {"Result"};
+  // Where the window says why it computed nothing: which entry it refused,
+  // or that the fluid needs adjusting.
+  const char* messageField = "Result";
+  // Labels that such a message would run into, hidden while it shows.
+  std::vector<const char*> coveredByMessage = {};
 };
 
 class CalculatorWindow : public Window {
@@ -57,9 +64,27 @@ class CalculatorWindow : public Window {
  protected:
   explicit CalculatorWindow(CalculatorDesign design);
 
+  // A calculate handler reads its entries through these, in this order,
+  // and returns at the first that gives none: the window has then said why
+  // in its message field, emptied its results and changed no shared value.
+  //
+  //   if (!FluidAsEntered()) return;
+  //   const auto V = TypedEntry("dataEntry", "Molar Volume");
+  //   if (!V) return;
+  //   const auto T = TypedKelvin();
+  //   if (!T) return;
+  //   ClearMessage();
+  //   ...compute, store, show...
+  //
+  // Whether the fluid window holds the fluid the user entered.
+  bool FluidAsEntered();
+  // The number typed into the field; `caption` names the entry.
+  std::optional<double> TypedEntry(const char* field, const char* caption);
   // Entry mode: the temperature typed into the temperature field, in K, in
   // the unit the radio pair chooses.
-  double EnteredKelvin() const;
+  std::optional<double> TypedKelvin();
+  // Shows the labels a message covered; the caller then shows its results.
+  void ClearMessage();
 
   // A root selector's calculate: reads the pressure and the temperature,
   // keeps them in the shared TempKelvin and PresMPa, solves the cubic for
@@ -77,6 +102,7 @@ class CalculatorWindow : public Window {
   const CalculatorDesign& design() const { return design_; }
 
  private:
+  void Refuse(const QString& message);
   void ChooseRoot(int k);
   void UnitChosen();
   void ShowUnit();

@@ -7,6 +7,7 @@
 
 #include "app/listbox.h"
 #include "app/number_text.h"
+#include "app/start2_window.h"
 #include "eos/constants.h"
 #include "eos/equation_of_state.h"
 #include "eos/isochore.h"
@@ -86,21 +87,37 @@ void Isochore::Event_Activate() {
   SetHeading(List(*this), 1, QStringLiteral("Pressure (MPa)"));
 }
 
-bool Isochore::CheckEntries(double minimumCelsius, double maximumCelsius, double step) {
+std::optional<Isochore::Entries> Isochore::ReadEntries() {
+  const std::optional<double> minimum = TypedNumber(Text("minimum"));
+  const std::optional<double> maximum = TypedNumber(Text("maximum"));
+  const std::optional<double> step = TypedNumber(Text("interval"));
+  if (!minimum) SetText("minimum", "put number");
+  if (!maximum) SetText("maximum", "put number");
+  if (!step) SetText("interval", "put number");
+  if (!minimum || !maximum || !step) return std::nullopt;
   const Globals::IsochoreEntryCheck check =
-      Globals::CheckIsochoreEntries(minimumCelsius, maximumCelsius, step);
+      Globals::CheckIsochoreEntries(*minimum, *maximum, *step);
   if (check.minimumFails) SetText("minimum", "put number");
   if (check.maximumFails) SetText("maximum", "put number");
   if (check.stepFails) SetText("interval", "put number");
-  return check.Passes();
+  if (!check.Passes()) return std::nullopt;
+  return Entries{*minimum, *maximum, *step};
+}
+
+bool Isochore::FluidAsEntered() {
+  if (!RefusedFluidEntry()) return true;
+  DeleteAllRows(List(*this));
+  SetText("ExportResult", FluidNeedsAdjusting);
+  return false;
 }
 
 void Isochore::calculate_Action() {
-  const double minimum = Val(Text("minimum"));
-  const double maximum = Val(Text("maximum"));
-  const double step = Val(Text("interval"));
-  if (!CheckEntries(minimum, maximum, step)) return;
-  const auto rows = Table((minimum + Globals::ZeroCelsius) - step, step, maximum);
+  if (!FluidAsEntered()) return;
+  if (Text("ExportResult") == FluidNeedsAdjusting) SetText("ExportResult", QString());
+  const std::optional<Entries> entries = ReadEntries();
+  if (!entries) return;
+  const auto rows = Table((entries->minimumCelsius + Globals::ZeroCelsius) - entries->step,
+                          entries->step, entries->maximumCelsius);
   QTableWidget& list = List(*this);
   DeleteAllRows(list);
   for (const Globals::IsochoreRow& row : rows) {
@@ -109,19 +126,19 @@ void Isochore::calculate_Action() {
 }
 
 void Isochore::Export_Action() {
-  const double minimum = Val(Text("minimum"));
-  const double maximum = Val(Text("maximum"));
-  const double step = Val(Text("interval"));
   // The line below the button only ever tells of this export.
   SetText("ExportResult", QString());
-  if (!CheckEntries(minimum, maximum, step)) return;
+  if (!FluidAsEntered()) return;
+  const std::optional<Entries> entries = ReadEntries();
+  if (!entries) return;
   // The file is named after the molar volume; only a finite number makes a
   // name, which then holds nothing but digits, sign, point and exponent.
   if (!std::isfinite(MolarVolume())) {
     SetText("ExportResult", QStringLiteral("export failed: no molar volume"));
     return;
   }
-  const auto rows = Table((minimum - step) + Globals::ZeroCelsius, step, maximum);
+  const auto rows = Table((entries->minimumCelsius - entries->step) + Globals::ZeroCelsius,
+                          entries->step, entries->maximumCelsius);
   const ExportOutcome outcome = WriteIsochoreFile(Str(MolarVolume()) + ".txt", rows);
   SetText("ExportResult", outcome.written
                               ? QStringLiteral("written: ") + QDir::toNativeSeparators(outcome.path)

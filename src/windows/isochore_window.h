@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/window_builder.h"
 
 namespace app {
@@ -18,8 +20,17 @@ class Isochore : public Window {
   void Event_Activate() override;
 
  private:
-  // Writes "put number" into each entry that fails its check.
-  bool CheckEntries(double minimumCelsius, double maximumCelsius, double step);
+  struct Entries {
+    double minimumCelsius;
+    double maximumCelsius;
+    double step;
+  };
+  // The three entries; none after "put number" has replaced each that is
+  // not a number or fails its check.
+  std::optional<Entries> ReadEntries();
+  // Whether the fluid window holds the fluid the user entered; otherwise
+  // the table is emptied and the line below it says so.
+  bool FluidAsEntered();
 };
 
 }  // namespace app

@@ -1,6 +1,5 @@
 #include "windows/pressure_window.h"
 
-#include "app/number_text.h"
 #include "app/window_registry.h"
 #include "eos/equation_of_state.h"
 #include "eos/module_state.h"
@@ -18,7 +17,7 @@ using Rows = CalculatorRows<W>;
 const WindowSettings Settings{
     .title = "Pressures", .width = 470, .height = 290, .placement = Placement::CentredOnScreen};
 
-const CalculatorDesign Design{};
+const CalculatorDesign Design{.coveredByMessage = {"StaticText4"}};
 
 const ControlSettings InBox{.textSize = 16, .container = "RoundRectangle1"};
 
@@ -53,10 +52,14 @@ PressureWindow::PressureWindow() : CalculatorWindow(Design) {
 }
 
 void PressureWindow::calculate_Action() {
-  const double T = EnteredKelvin();
-  const double V = Val(Text("dataEntry"));
-  Globals::MolarVolumes[0] = V;
-  SetText("Result", ResultText(Globals::Pressure(Globals::fraction, Globals::massNaCl, T, V)));
+  if (!FluidAsEntered()) return;
+  const std::optional<double> V = TypedEntry("dataEntry", "Molar Volume");
+  if (!V) return;
+  const std::optional<double> T = TypedKelvin();
+  if (!T) return;
+  ClearMessage();
+  Globals::MolarVolumes[0] = *V;
+  SetText("Result", ResultText(Globals::Pressure(Globals::fraction, Globals::massNaCl, *T, *V)));
 }
 
 void PressureWindow::PushButton1_Action() {

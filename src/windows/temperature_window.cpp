@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/number_text.h"
 #include "eos/equation_of_state.h"
 #include "eos/module_state.h"
 #include "windows/calculator_rows.h"
@@ -21,8 +20,10 @@ const WindowSettings Settings{.title = "Temperatures",
                               .placement = Placement::CentredOnScreen,
                               .visible = false};
 
-const CalculatorDesign Design{
-    .unitMode = UnitMode::Result, .unitLabel = "StaticText4", .temperatureField = "Result"};
+const CalculatorDesign Design{.unitMode = UnitMode::Result,
+                              .unitLabel = "StaticText4",
+                              .temperatureField = "Result",
+                              .coveredByMessage = {"StaticText4"}};
 
 const ControlSettings InBox{.textSize = 16, .container = "RoundRectangle1"};
 
@@ -55,9 +56,12 @@ TemperatureWindow::TemperatureWindow() : CalculatorWindow(Design) {
 }
 
 void TemperatureWindow::calculate_Action() {
-  const double V = Val(Text("dataEntry"));
-  const double P = Val(Text("dataEntry1"));
-  const double T = Globals::Temperature(Globals::fraction, Globals::massNaCl, P, V);
+  if (!FluidAsEntered()) return;
+  const std::optional<double> V = TypedEntry("dataEntry", "Molar Volume");
+  if (!V) return;
+  const std::optional<double> P = TypedEntry("dataEntry1", "Pressure");
+  if (!P) return;
+  const double T = Globals::Temperature(Globals::fraction, Globals::massNaCl, *P, *V);
   // 0 K is the core's answer when no temperature gives the pressure: the
   // window says so, and the failure does not replace the last temperature
   // other windows read.

@@ -16,7 +16,8 @@ using Rows = CalculatorRows<W>;
 const WindowSettings Settings{
     .title = "Molar Volumes", .width = 460, .height = 463, .placement = Placement::CentredOnScreen};
 
-const CalculatorDesign Design{.rootSelector = true, .results = {"Result", "DensityResult"}};
+const CalculatorDesign Design{
+    .rootSelector = true, .results = {"Result", "DensityResult"}, .messageField = "TextChoice0"};
 
 const ControlSettings InBox{.textSize = 16, .container = "RoundRectangle1"};
 const ControlSettings RootRadio{.textSize = 18, .font = "palatino"};

@@ -77,7 +77,7 @@ void TestMenuBar::editItemsWorkOnTheFocusedField() {
   choose("EditPaste");
   choose("EditPaste");
   QCOMPARE(fluid.Text("CO2number"), QStringLiteral("0.50.5"));
-  QCOMPARE(fluid.Text("Sum"), QStringLiteral("fraction 0 to 1"));
+  QCOMPARE(fluid.Text("Sum"), QStringLiteral("CO2: not a number"));
   choose("EditUndo");
   QCOMPARE(fluid.Text("CO2number"), QStringLiteral("0.5"));
   QCOMPARE(fluid.Text("Sum"), QStringLiteral("0.5"));

@@ -235,6 +235,8 @@ void TestStart2Window::bulkCompositionNeedsASumOfOneOnly() {
   QCOMPARE(Globals::fraction, Globals::Composition{});
 }
 
+// A text that is not one number names its field; a number out of range
+// says what range.
 void TestStart2Window::entriesOutOfRangeAreRefused_data() {
   QTest::addColumn<QString>("field");
   QTest::addColumn<QString>("text");
@@ -245,10 +247,14 @@ void TestStart2Window::entriesOutOfRangeAreRefused_data() {
                                 << "100" << salinity;
   QTest::newRow("negative salinity") << "NaClnumber"
                                      << "-1" << salinity;
+  const QString salinityText = QStringLiteral("salinity: not a number");
+  const QString fractionText = QStringLiteral("CO2: not a number");
   QTest::newRow("salinity no number") << "NaClnumber"
-                                      << "ten" << salinity;
+                                      << "ten" << salinityText;
   QTest::newRow("salinity trailing letters") << "NaClnumber"
-                                             << "12abc" << salinity;
+                                             << "12abc" << salinityText;
+  QTest::newRow("salinity decimal comma") << "NaClnumber"
+                                          << "10,5" << salinityText;
   QTest::newRow("salinity beyond doubles") << "NaClnumber"
                                            << "1e400" << salinity;
   QTest::newRow("fraction above 1") << "CO2number"
@@ -256,7 +262,9 @@ void TestStart2Window::entriesOutOfRangeAreRefused_data() {
   QTest::newRow("negative fraction") << "CO2number"
                                      << "-0.1" << fraction;
   QTest::newRow("fraction no number") << "CO2number"
-                                      << "abc" << fraction;
+                                      << "abc" << fractionText;
+  QTest::newRow("fraction decimal comma") << "CO2number"
+                                          << "0,8" << fractionText;
   QTest::newRow("fraction beyond 64 bits") << "CO2number"
                                            << "1e10" << fraction;
   QTest::newRow("fraction beyond doubles") << "CO2number"
@@ -297,9 +305,9 @@ void TestStart2Window::refusedEntryStopsContinueAndBulk() {
   TypeInto(fluid, "CH4number", "0");
   QCOMPARE(fluid.Text("Sum"), QStringLiteral("1"));
   Click(fluid, "continue2");
-  QCOMPARE(fluid.Text("Sum"), QStringLiteral("fraction 0 to 1"));
+  QCOMPARE(fluid.Text("Sum"), QStringLiteral("CO2: not a number"));
   Click(fluid, "PushButton1");
-  QCOMPARE(fluid.Text("Sum"), QStringLiteral("fraction 0 to 1"));
+  QCOMPARE(fluid.Text("Sum"), QStringLiteral("CO2: not a number"));
   QCOMPARE(Globals::fraction, Globals::Composition{});
   QVERIFY(!FindWindow(typeid(Start3Window)));
   QVERIFY(!FindWindow(typeid(BulkComp)));

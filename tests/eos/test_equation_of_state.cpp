@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "eos/background_task.h"
@@ -92,6 +93,11 @@ struct RoundTripFluid {
   const char* name;
   Composition saltFree;
 };
+
+// Failure messages show the fluid by name rather than as a byte dump.
+void PrintTo(const RoundTripFluid& fluid, std::ostream* out) {
+  *out << fluid.name;
+}
 
 class TemperatureRoundTrip : public ::testing::TestWithParam<std::tuple<RoundTripFluid, double>> {};
 
@@ -213,6 +219,41 @@ TEST(Temperature, TinyPressuresReturnATemperature) {
     ASSERT_GT(found, 0) << "P=" << c.P << " V=" << c.V;
     EXPECT_LE(RelativeResidual(x, 0, c.P, c.V, found), RoundTripTolerance)
         << "P=" << c.P << " V=" << c.V << " found " << found;
+  }
+}
+
+// Where the pressure dips or peaks between temperatures, one pressure has
+// several temperatures. The answer must be the highest at which the
+// pressure rises through P: rising there, and above it, checked in steps of
+// 0.1 % up to 1e5 K, never rising through P again. The cases are narrow dips
+// of cold brines and the peak of H2O–CO2 near 2900 K, each narrower than a
+// coarse scan step.
+TEST(Temperature, ReturnsTheHighestTemperatureAtWhichThePressureRisesThroughP) {
+  const Composition brine30 = WithSalt(Pure(H2O), 30);
+  const Composition waterCO2 = Fluid({{H2O, 0.8}, {CO2, 0.2}});
+  const double brineCoVolume = bMixture(brine30, 30);
+  const struct {
+    const char* name;
+    Composition x;
+    double salinity, V, P;
+  } cases[] = {
+      {"brine dip 1 % deep", brine30, 30, 10 * brineCoVolume, 12.173},
+      {"brine dip 0.2 % deep", brine30, 30, 1.1 * brineCoVolume, 1806.94},
+      {"peak just above P(V - b)/R", waterCO2, 0, 1761.94, 12.5418},
+      {"peak at 2744 K", waterCO2, 0, 35.2388, Pressure(waterCO2, 0, 2744.05, 35.2388)},
+  };
+  for (const auto& c : cases) {
+    auto above = [&](double T) { return Pressure(c.x, c.salinity, T, c.V) > c.P; };
+    const double found = Temperature(c.x, c.salinity, c.P, c.V);
+    ASSERT_GT(found, 0) << c.name;
+    EXPECT_LE(RelativeResidual(c.x, c.salinity, c.P, c.V, found), RoundTripTolerance) << c.name;
+    EXPECT_TRUE(!above(found * (1 - 1e-6)) && above(found * (1 + 1e-6))) << c.name;
+    bool wasAbove = true;
+    for (double T = found * (1 + 1e-6); T < 1e5; T *= 1.001) {
+      const bool isAbove = above(T);
+      EXPECT_FALSE(isAbove && !wasAbove) << c.name << ": rises through P again at " << T;
+      wasAbove = isAbove;
+    }
   }
 }
 

@@ -97,4 +97,13 @@ inline void ExpectTextsFit(Window& window, std::initializer_list<FieldRoom> room
   }
 }
 
+// Texts that are not wholly a number, typed into one entry of a window
+// whose other entry holds a valid number: (test name, text).
+inline const std::pair<const char*, const char*> RefusedTexts[] = {
+    {"decimal comma", "1,5"},
+    {"trailing text", "400 K"},
+    {"empty", ""},
+    {"left-over message", "put number"},
+};
+
 }  // namespace app::test

@@ -95,6 +95,7 @@ class TestIsochoreWindow : public QObject {
   void tabulatesFromTheMinimumInStepsUpToTheMaximum();
   void refusesEntriesWithPutNumber_data();
   void refusesEntriesWithPutNumber();
+  void readsNumbersWithSpacesAround();
   void activationEmptiesTheListAndReadsTheVolumeAgain();
   void exportWritesTheFileNamedAfterTheVolume();
   void secondExportReplacesTheFirstCompletely();
@@ -174,6 +175,23 @@ void TestIsochoreWindow::refusesEntriesWithPutNumber_data() {
                                  << QStringList{"0", "100", refused};
   QTest::newRow("step too small to move") << QStringList{"1e6", "1000000.0000001", "1e-11"}
                                           << QStringList{"1e6", "1000000.0000001", refused};
+  // Texts that are not wholly a number, which would otherwise be cut to
+  // their leading number or read as 0.
+  QTest::newRow("decimal comma") << QStringList{"0,5", "100", "10"}
+                                 << QStringList{refused, "100", "10"};
+  QTest::newRow("trailing text") << QStringList{"0", "100 C", "10"}
+                                 << QStringList{"0", refused, "10"};
+  QTest::newRow("empty") << QStringList{"0", "100", ""} << QStringList{"0", "100", refused};
+  QTest::newRow("left-over message")
+      << QStringList{refused, "100", "10"} << QStringList{refused, "100", "10"};
+}
+
+void TestIsochoreWindow::readsNumbersWithSpacesAround() {
+  Isochore& window = OpenOnWater();
+  Enter(window, " 0 ", "  100", "50  ");
+  Click(window, "calculate");
+  QCOMPARE(List(window).rowCount(), 3);
+  QCOMPARE(Cell(List(window), 2, 0), QString("100"));
 }
 
 void TestIsochoreWindow::refusesEntriesWithPutNumber() {

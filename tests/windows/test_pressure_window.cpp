@@ -41,6 +41,8 @@ class TestPressureWindow : public QObject {
   void volumeAtOrBelowTheCoVolumeGivesZero();
   void temperatureWithoutSolutionSaysNoSolution();
   void clearLeavesTheStoredVolume();
+  void refusesEntriesThatAreNotWholeNumbers_data();
+  void refusesEntriesThatAreNotWholeNumbers();
   void isochoreButtonOpensTheIsochoreOnTheVolume();
   void longestNumbersKeepClearOfTheirUnit();
   void screenshot();
@@ -96,6 +98,43 @@ void TestPressureWindow::clearLeavesTheStoredVolume() {
     QCOMPARE(Shown(window, field), QString());
   QVERIFY(window.Value("Celsius"));
   QCOMPARE(Globals::MolarVolumes[0], 25.0);
+}
+
+void TestPressureWindow::refusesEntriesThatAreNotWholeNumbers_data() {
+  QTest::addColumn<QString>("volume");
+  QTest::addColumn<QString>("temperature");
+  QTest::addColumn<QString>("message");  // empty: accepted
+  for (const auto& [name, text] : RefusedTexts) {
+    QTest::addRow("volume, %s", name) << text << "673.15"
+                                      << "Molar Volume: not a number";
+    QTest::addRow("temperature, %s", name) << "30" << text << "Temperature: not a number";
+  }
+  QTest::newRow("spaces around numbers") << " 40.5 "
+                                         << " 673.9  "
+                                         << "";
+}
+
+// The message takes the unit's place until a pressure is shown again; the
+// volume kept for the isochore stays the last accepted one.
+void TestPressureWindow::refusesEntriesThatAreNotWholeNumbers() {
+  QFETCH(QString, volume);
+  QFETCH(QString, temperature);
+  QFETCH(QString, message);
+  PressureWindow& window = OpenForWaterWithMethane();
+  Calculate(window, "25", "600");
+
+  Calculate(window, qPrintable(volume), qPrintable(temperature));
+  if (message.isEmpty()) {
+    QCOMPARE(Shown(window, "Result"), ExpectedPressure(673.9, 40.5));
+    QCOMPARE(Globals::MolarVolumes[0], 40.5);
+    return;
+  }
+  QCOMPARE(Shown(window, "Result"), message);
+  QVERIFY(!window.control("StaticText4").isVisible());
+  QCOMPARE(Globals::MolarVolumes[0], 25.0);
+  Calculate(window, "30", "673.15");
+  QCOMPARE(Shown(window, "Result"), ExpectedPressure(673.15, 30));
+  QVERIFY(window.control("StaticText4").isVisible());
 }
 
 void TestPressureWindow::isochoreButtonOpensTheIsochoreOnTheVolume() {

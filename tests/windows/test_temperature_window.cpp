@@ -44,6 +44,8 @@ class TestTemperatureWindow : public QObject {
   void noTemperatureGivesNoSolutionAndKeepsTheSharedTemperature();
   void unitSwitchShowsNothingBeforeACalculationOrAfterClear();
   void longestNumbersKeepClearOfTheirUnit();
+  void refusesEntriesThatAreNotWholeNumbers_data();
+  void refusesEntriesThatAreNotWholeNumbers();
   void screenshot();
 };
 
@@ -96,7 +98,7 @@ void TestTemperatureWindow::noTemperatureGivesNoSolutionAndKeepsTheSharedTempera
   const struct {
     const char* volume;
     const char* pressure;
-  } impossible[] = {{"10", "50"}, {"30", "1e7"}, {"30", "1e300"}, {"", ""}};
+  } impossible[] = {{"10", "50"}, {"30", "1e7"}, {"30", "1e300"}};
   for (const auto& entries : impossible) {
     Calculate(window, entries.volume, entries.pressure);
     QCOMPARE(Shown(window, "Result"), QString("no solution"));
@@ -125,6 +127,41 @@ void TestTemperatureWindow::unitSwitchShowsNothingBeforeACalculationOrAfterClear
 void TestTemperatureWindow::longestNumbersKeepClearOfTheirUnit() {
   TemperatureWindow& window = OpenForWaterWithCarbonDioxide();
   ExpectTextsFit(window, {{"Result", "StaticText4"}}, LongestResultTexts());
+}
+
+void TestTemperatureWindow::refusesEntriesThatAreNotWholeNumbers_data() {
+  QTest::addColumn<QString>("volume");
+  QTest::addColumn<QString>("pressure");
+  QTest::addColumn<QString>("message");  // empty: accepted
+  for (const auto& [name, text] : RefusedTexts) {
+    QTest::addRow("volume, %s", name) << text << PressureAt57315() << "Molar Volume: not a number";
+    QTest::addRow("pressure, %s", name) << "30" << text << "Pressure: not a number";
+  }
+  QTest::newRow("spaces around numbers") << " 30 "
+                                         << " " + PressureAt57315() + " "
+                                         << "";
+}
+
+// Nothing is computed and the shared temperature stays; the unit switch
+// leaves the message, with no temperature to show.
+void TestTemperatureWindow::refusesEntriesThatAreNotWholeNumbers() {
+  QFETCH(QString, volume);
+  QFETCH(QString, pressure);
+  QFETCH(QString, message);
+  TemperatureWindow& window = OpenForWaterWithCarbonDioxide();
+  Globals::TempKelvin = 640;
+
+  Calculate(window, volume, pressure);
+  if (message.isEmpty()) {
+    QVERIFY(std::abs(Globals::TempKelvin - 573.15) < 1e-9);
+    QCOMPARE(Shown(window, "Result"), Str(Globals::TempKelvin));
+    return;
+  }
+  QCOMPARE(Shown(window, "Result"), message);
+  QCOMPARE(Globals::TempKelvin, 640.0);
+  Click(window, "Celsius");
+  QCOMPARE(Shown(window, "Result"), message);
+  QVERIFY(!window.control("StaticText4").isVisible());
 }
 
 void TestTemperatureWindow::screenshot() {

@@ -51,6 +51,8 @@ class TestVolumeWindow : public QObject {
   void rootChoiceShowsNothingBeforeACalculationOrAfterClear();
   void unitSwitchChangesOnlyTheLabelUntilTheNextCalculation();
   void statesWithoutSolutionSayNoSolution();
+  void refusesEntriesThatAreNotWholeNumbers_data();
+  void refusesEntriesThatAreNotWholeNumbers();
   void excessButtonShowsOneWindow();
   void longestNumbersKeepClearOfTheirUnits();
   void screenshots();
@@ -209,6 +211,48 @@ void TestVolumeWindow::statesWithoutSolutionSayNoSolution() {
   QCOMPARE(Globals::MolarVolumes[0], 0.0);
   Click(window, "Choice0");
   QCOMPARE(Shown(window, "Result"), QString("no solution"));
+}
+
+void TestVolumeWindow::refusesEntriesThatAreNotWholeNumbers_data() {
+  QTest::addColumn<QString>("pressure");
+  QTest::addColumn<QString>("temperature");
+  QTest::addColumn<QString>("message");  // empty: accepted
+  for (const auto& [name, text] : RefusedTexts) {
+    QTest::addRow("pressure, %s", name) << text << "400"
+                                        << "Pressure: not a number";
+    QTest::addRow("temperature, %s", name) << "1" << text << "Temperature: not a number";
+  }
+  QTest::newRow("spaces around numbers") << " 1.5 "
+                                         << "  400 "
+                                         << "";
+}
+
+// A refused entry computes nothing: no roots, no results, no shared value
+// changed, and a root choice shows nothing of the calculation before.
+void TestVolumeWindow::refusesEntriesThatAreNotWholeNumbers() {
+  QFETCH(QString, pressure);
+  QFETCH(QString, temperature);
+  QFETCH(QString, message);
+  VolumeWindow& window = OpenForBrineWithCarbonDioxide();
+  Calculate(window, "2", "450");
+  Click(window, "Choice0");
+  const std::array<double, 4> volumes = Globals::MolarVolumes;
+
+  Calculate(window, qPrintable(pressure), qPrintable(temperature));
+  if (message.isEmpty()) {
+    QCOMPARE(Globals::PresMPa, 1.5);
+    QCOMPARE(Globals::TempKelvin, 400.0);
+    QCOMPARE(Shown(window, "TextChoice0"), Str(Roots(400, 1.5)[0][0]));
+    return;
+  }
+  QCOMPARE(Shown(window, "TextChoice0"), message);
+  for (const char* emptied : {"TextChoice1", "TextChoice2", "Result", "DensityResult"})
+    QCOMPARE(Shown(window, emptied), QString());
+  QCOMPARE(Globals::PresMPa, 2.0);
+  QCOMPARE(Globals::TempKelvin, 450.0);
+  QCOMPARE(Globals::MolarVolumes, volumes);
+  Click(window, "Choice0");
+  QCOMPARE(Shown(window, "Result"), QString());
 }
 
 void TestVolumeWindow::excessButtonShowsOneWindow() {
