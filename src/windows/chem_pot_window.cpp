@@ -22,7 +22,9 @@ const WindowSettings Settings{.title = "Chemical Potentials",
                               .height = 730,
                               .placement = Placement::CentredOnScreen};
 
-const CalculatorDesign Design{.rootSelector = true, .results = {"Result"}};
+// A refused entry is named where the first root would stand.
+const CalculatorDesign Design{
+    .rootSelector = true, .results = {"Result"}, .messageField = "TextChoice0"};
 
 const ControlSettings Plain{.textSize = 16};
 const ControlSettings InBox{.textSize = 16, .container = "RoundRectangle1"};
@@ -86,8 +88,8 @@ void ChemPotWindow::Event_Activate() {
   SetHeading(List(*this), 1, QStringLiteral("J/mol"));
 }
 
-// The list always belongs to the root chosen last, so a new calculation
-// empties it until a root is chosen.
+// The list always belongs to the root chosen last, so a new calculation,
+// or a refused one, empties it until a root is chosen.
 void ChemPotWindow::calculate_Action() {
   CalculateRoots();
   DeleteAllRows(List(*this));

@@ -13,7 +13,9 @@ using enum Event;
 using W = PropertyWindow;
 using Rows = CalculatorRows<W>;
 
-const CalculatorDesign Design{.rootSelector = true, .results = {"Result", "Result1"}};
+// A refused entry is named where the first root would stand.
+const CalculatorDesign Design{
+    .rootSelector = true, .results = {"Result", "Result1"}, .messageField = "TextChoice0"};
 
 const ControlSettings Plain{.textSize = 16};
 const ControlSettings InBox{.textSize = 16, .container = "RoundRectangle1"};

@@ -61,6 +61,7 @@ class TestChemPotWindow : public QObject {
   void showsTheSameMolarVolumeAsThePropertyWindows();
   void complexRootListsZeroForEveryComponent();
   void listBelongsToTheLastRootChosen();
+  void refusedEntryOrFluidEmptiesTheList();
   void screenshot();
 };
 
@@ -187,6 +188,35 @@ void TestChemPotWindow::listBelongsToTheLastRootChosen() {
   QVERIFY(!window.Value("Choice0"));
   Click(window, "Choice0");
   QCOMPARE(List(window).rowCount(), 0);
+}
+
+// A refused entry, or a fluid window holding a refused text, computes
+// nothing and leaves no list of an earlier root.
+void TestChemPotWindow::refusedEntryOrFluidEmptiesTheList() {
+  DefineBrineWithCarbonDioxide();
+  ChemPotWindow& window = OpenChemicalPotentials();
+  const struct {
+    const char* salinity;  // typed into the fluid window before, if any
+    const char* pressure;
+    const char* message;
+  } cases[] = {
+      {nullptr, "1,5", "Pressure: not a number"},
+      {"10,5", "1", FluidNeedsAdjusting},
+  };
+  for (const auto& refused : cases) {
+    Calculate(window, "1", "400");
+    Click(window, "Choice1");
+    QCOMPARE(List(window).rowCount(), 3);
+    const std::array<double, 4> volumes = Globals::MolarVolumes;
+    if (refused.salinity) TypeInto(WindowInstance<Start2Window>(), "NaClnumber", refused.salinity);
+    Calculate(window, refused.pressure, "400");
+    QCOMPARE(window.Text("TextChoice0"), QString(refused.message));
+    QCOMPARE(List(window).rowCount(), 0);
+    QCOMPARE(window.Text("Result"), QString());
+    QCOMPARE(Globals::MolarVolumes, volumes);
+    Click(window, "Choice2");
+    QCOMPARE(List(window).rowCount(), 0);
+  }
 }
 
 void TestChemPotWindow::screenshot() {

@@ -93,6 +93,8 @@ class TestPropertyWindow : public QObject {
   void rootChoiceKeepsToThisWindowsLastCalculation();
   void celsiusEntryCountsFromTheNextCalculation();
   void calculateAndClearEmptyBothResults();
+  void refusedEntryComputesNothing_data();
+  void refusedEntryComputesNothing();
   void eachPropertyKeepsItsOwnWindow();
   void screenshots();
 };
@@ -275,6 +277,50 @@ void TestPropertyWindow::calculateAndClearEmptyBothResults() {
   QCOMPARE(Globals::PresMPa, 2.0);
   // After "clear" the window has no calculation of its own to show.
   Click(window, "Choice2");
+  QCOMPARE(window.Text("Result1"), QString());
+}
+
+void TestPropertyWindow::refusedEntryComputesNothing_data() {
+  QTest::addColumn<QString>("pressure");
+  QTest::addColumn<QString>("temperature");
+  QTest::addColumn<QString>("message");  // empty: accepted
+  for (const auto& [name, text] : RefusedTexts) {
+    QTest::addRow("pressure, %s", name) << text << "400"
+                                        << "Pressure: not a number";
+    QTest::addRow("temperature, %s", name) << "1" << text << "Temperature: not a number";
+  }
+  QTest::newRow("spaces around numbers") << " 1 "
+                                         << " 400 "
+                                         << "";
+}
+
+// A refused entry is named where the roots stand; the window computes
+// nothing, changes no shared value and has no root left to show.
+void TestPropertyWindow::refusedEntryComputesNothing() {
+  QFETCH(QString, pressure);
+  QFETCH(QString, temperature);
+  QFETCH(QString, message);
+  DefineBrineWithCarbonDioxide();
+  PropertyWindow& window = Cases[A].open();
+  Calculate(window, "2", "450");
+  Click(window, "Choice0");
+  const std::array<double, 4> volumes = Globals::MolarVolumes;
+
+  Calculate(window, qPrintable(pressure), qPrintable(temperature));
+  if (message.isEmpty()) {
+    Click(window, "Choice2");
+    const double V = Roots(400, 1)[0][2];
+    QCOMPARE(window.Text("Result1"),
+             Str(Globals::Helmholtz(Globals::fraction, Globals::massNaCl, 400, V)));
+    return;
+  }
+  QCOMPARE(window.Text("TextChoice0"), message);
+  for (const char* emptied : {"TextChoice1", "TextChoice2", "Result", "Result1"})
+    QCOMPARE(window.Text(emptied), QString());
+  QCOMPARE(Globals::PresMPa, 2.0);
+  QCOMPARE(Globals::TempKelvin, 450.0);
+  QCOMPARE(Globals::MolarVolumes, volumes);
+  Click(window, "Choice0");
   QCOMPARE(window.Text("Result1"), QString());
 }
 
