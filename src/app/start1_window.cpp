@@ -20,7 +20,7 @@ const char* const EquationReference =
 
 const char* const ExtensionReference =
     "Delvane (1999) Extension of the Bowers & Helgeson equation of state to fluids of many "
-    "gas components. Fluid Phase Thermodynamics, vol. 12, 101-118.";
+    "gas components.";
 
 // clang-format off
 const ControlTable<Start1Window> Controls{

@@ -68,8 +68,8 @@ double PureProperty(IdealGasSelector selector, const IdealGasData& d, double T) 
 
 }  // namespace
 
-bool CountsInIdealSums(double fraction) {
-  return DoubleToInt64(static_cast<double>(PrecisionFactor) * fraction) > 0;
+bool CountsInIdealSums(double amountFraction) {
+  return DoubleToInt64(static_cast<double>(PrecisionFactor) * amountFraction) > 0;
 }
 
 double IdealGas(IdealGasSelector selector, const Composition& x, double T) {

@@ -16,7 +16,7 @@ inline constexpr IdealGasSelector EnthalpySelector = 2;      // H from the eleme
 
 // Whether a component with this fraction takes part in the ideal-gas sums
 // and the ideal-mixing terms: fraction·PrecisionFactor rounds to 1 or more.
-bool CountsInIdealSums(double fraction);
+bool CountsInIdealSums(double amountFraction);
 
 // The fraction-weighted sum, over the counting components, of one pure
 // ideal-gas property at T (K): heat capacity, entropy at 0.1 MPa or

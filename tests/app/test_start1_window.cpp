@@ -33,18 +33,18 @@ void TestStart1Window::showsItselfWhenBuilt() {
   QVERIFY(start.Text("StaticText21").startsWith(QLatin1String("Delvane (1999) ")));
 }
 
-// Each reference gives authors, year, title, journal, volume and pages, and
-// every wrapped text shows all its lines within its label.
+// Both references give authors, year and title; the equation of state's
+// also its journal, volume and pages (the extension's are not known here,
+// and a made-up citation would mislead). Every wrapped text shows all its
+// lines within its label.
 void TestStart1Window::referencesAreWholeAndFitTheirLabels() {
   Start1Window& start = WindowInstance<Start1Window>();
-  const QRegularExpression journalVolumePages(
-      QStringLiteral(R"(\. [A-Z][A-Za-z ]+, vol\. \d+, \d+-\d+\.$)"));
-  const QRegularExpression authorsYear(QStringLiteral(R"(^[A-Z][^(]+ \((1983|1999)\) [A-Z])"));
-  for (const char* name : {"StaticText3", "StaticText21"}) {
-    const QString reference = start.Text(name);
-    QVERIFY2(authorsYear.match(reference).hasMatch(), name);
-    QVERIFY2(journalVolumePages.match(reference).hasMatch(), name);
-  }
+  const QRegularExpression authorsYearTitle(
+      QStringLiteral(R"(^[A-Z][^(]+ \((1983|1999)\) [A-Z].+\.$)"));
+  for (const char* name : {"StaticText3", "StaticText21"})
+    QVERIFY2(authorsYearTitle.match(start.Text(name)).hasMatch(), name);
+  QVERIFY(start.Text("StaticText3")
+              .endsWith(QLatin1String("Geochimica et Cosmochimica Acta, vol. 47, 1247-1275.")));
   for (const char* name : {"StaticText3", "StaticText21", "StaticText22", "StaticText4"}) {
     const auto& label = start.control<QLabel>(name);
     QVERIFY2(label.heightForWidth(label.width()) <= label.height(), name);

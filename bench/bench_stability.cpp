@@ -1,0 +1,66 @@
+#include <benchmark/benchmark.h>
+
+#include "eos/components.h"
+#include "eos/module_state.h"
+#include "eos/types.h"
+#include "stability/analysis_table.h"
+#include "stability/critical_point_search.h"
+#include "stability/pseudo_critical.h"
+
+// The critical-point search and the analysis table as a window runs them,
+// by the number of components present (the benchmark's argument).
+namespace {
+
+using Globals::Composition;
+
+struct BenchFluid {
+  Composition x;
+  double salinity;  // mass % NaCl of the NaCl–H2O part
+};
+
+// 2: water with CO2; 5: a brine of about 10 mass % NaCl with CO2, CH4 and
+// N2; 15: every species, NaCl included. Each at the salinity of its own
+// NaCl and H2O.
+BenchFluid FluidWith(int components) {
+  using namespace Globals;
+  MolecularMasses();
+  Composition x{};
+  if (components == 2) {
+    x[H2O] = 0.9;
+    x[CO2] = 0.1;
+  } else if (components == 5) {
+    x[NaCl] = 0.03;
+    x[H2O] = 0.87;
+    x[CO2] = 0.05;
+    x[CH4] = 0.03;
+    x[N2] = 0.02;
+  } else {
+    x.fill(0.02);
+    x[H2O] = 0.72;
+  }
+  const double salt = x[NaCl] * MM[NaCl];
+  return {x, 100 * salt / (salt + x[H2O] * MM[H2O])};
+}
+
+// The pseudo-critical estimate that supplies the guesses, then the search.
+void BM_CriticalPoint(benchmark::State& state) {
+  const BenchFluid f = FluidWith(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    const Globals::PseudoCriticalEstimate e = Globals::PseudoCritical(f.x, f.salinity);
+    benchmark::DoNotOptimize(
+        Globals::CriticalPointSearch(f.x, f.salinity, e.firstGuess, e.secondGuess, e.volume));
+  }
+}
+
+void BM_AnalysisTable(benchmark::State& state) {
+  const BenchFluid f = FluidWith(static_cast<int>(state.range(0)));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(Globals::AnalysisTable(f.x, f.salinity));
+}
+
+BENCHMARK(BM_CriticalPoint)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalysisTable)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "eos/types.h"
+
+namespace Globals {
+
+// The mixture parameters Aa = n²·a and B = n·b of one fluid at one
+// temperature and their amount derivatives, taken at n = x (1 mol), over
+// the present components by position p (component present[p]). Everything
+// the Helmholtz derivatives need that does not depend on the volume, so a
+// stability evaluation computes it once.
+struct AmountDerivatives {
+  std::vector<Component> present;
+  std::vector<double> amount;  // x of each present component, mol
+  double attraction = 0.0;     // a, MPa·cm⁶·K^0.5·mol⁻²
+  double coVolume = 0.0;       // b, cm³/mol
+  // ∂Aa/∂n_p and ∂B/∂n_p, by position.
+  std::vector<double> a1, b1;
+  // Second derivatives, [p·m + q]; every ordered pair in its own call.
+  std::vector<double> a2, b2;
+  // Third derivatives, [(p·m + q)·m + r]; empty when only the second order
+  // was asked for.
+  std::vector<double> a3, b3;
+
+  int Count() const { return static_cast<int>(present.size()); }
+  std::size_t Pair(int p, int q) const { return static_cast<std::size_t>(p * Count() + q); }
+  std::size_t Triple(int p, int q, int r) const {
+    return static_cast<std::size_t>((p * Count() + q) * Count() + r);
+  }
+};
+
+enum class DerivativeOrder { Second, Third };
+
+// From the model: aMixture, bMixture and the amount derivatives of the
+// thermodynamic functions, at the salinity (mass % NaCl) and temperature T.
+AmountDerivatives AmountDerivativesOf(const Composition& x, double salinity, double T,
+                                      DerivativeOrder order);
+
+}  // namespace Globals

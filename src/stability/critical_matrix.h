@@ -1,0 +1,18 @@
+#pragma once
+
+#include "eos/types.h"
+#include "stability/stability_matrix.h"
+
+namespace Globals {
+
+// The spinodal matrix with its last row replaced by the gradient of its
+// determinant by (V, n_c1, …, n_c(m−1)), from Jacobi's formula with its
+// cofactors. Its determinant, taken at the spinodal temperature of V, is
+// the second critical condition. One evaluation of the mixture parameters
+// and of the third derivatives serves all m gradient entries.
+StabilityMatrix CriticalMatrix(const Composition& x, double salinity, double T, double V);
+
+// Σ_a Σ_b C(a, b)·D(a, b), rows outer and columns inner.
+double JacobiSum(const StabilityMatrix& C, const StabilityMatrix& D);
+
+}  // namespace Globals

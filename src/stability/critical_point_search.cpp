@@ -1,0 +1,111 @@
+#include "stability/critical_point_search.h"
+
+#include <cmath>
+
+#include "eos/background_task.h"
+#include "eos/equation_of_state.h"
+#include "eos/mixing.h"
+#include "stability/critical_function.h"
+#include "stability/spinodal_temperature.h"
+
+namespace Globals {
+namespace {
+
+constexpr int LastPass = 1000;
+// A pass moves V by at most V/StepDivisor.
+constexpr double StepDivisor = 5.0;
+constexpr double RelativeStepTolerance = 1e-10;
+constexpr double StepGuard = 1e9;
+// A second guess equal to the first, or with the same D, is moved by this
+// factor once.
+constexpr double SecondGuessFactor = 1.01;
+// Relative distances at which a converged volume's neighbours are tried
+// for a sign change of D, nearest first; wider ones only while a neighbour
+// is exactly 0.0.
+constexpr double NeighbourDistances[] = {1e-6, 1e-5, 1e-4, 1e-3};
+
+struct Point {
+  double V, T, D;
+};
+
+Point Evaluate(const Composition& x, double salinity, double V) {
+  const double T = SpinodalTemperature(x, salinity, V);
+  return {V, T, CriticalFunction(x, salinity, T, V)};
+}
+
+bool IsPure(const Composition& x) {
+  for (double xi : x) {
+    if (xi == 1.0) return true;
+  }
+  return false;
+}
+
+// True where D has opposite signs on either side of V: a root, not a stretch
+// where D has decayed below the zero cut.
+bool CriticalFunctionChangesSign(const Composition& x, double salinity, double V) {
+  for (double distance : NeighbourDistances) {
+    const double below = Evaluate(x, salinity, V * (1 - distance)).D;
+    const double above = Evaluate(x, salinity, V * (1 + distance)).D;
+    if ((below < 0 && above > 0) || (below > 0 && above < 0)) return true;
+    if (below != 0.0 && above != 0.0) return false;
+  }
+  return false;
+}
+
+CriticalPointResult Result(const Composition& x, double salinity, bool found, double V, double T) {
+  const double P = T > 0 && V > 0 ? Pressure(x, salinity, T, V) : 0.0;
+  return {.found = found, .volume = V, .temperature = T, .pressure = P};
+}
+
+CriticalPointResult PureFluidSearch(const Composition& x, double salinity, double V) {
+  const double T = SpinodalTemperature(x, salinity, V);
+  return Result(x, salinity, T > 0, V, T);
+}
+
+CriticalPointResult MixtureSearch(const Composition& x, double salinity, double firstGuess,
+                                  double secondGuess) {
+  const double lower = bMixture(x, salinity);
+  const double upper = MaxVolumePerCoVolume * lower;
+  auto inRange = [&](double V) { return V > lower && V < upper; };
+  if (!inRange(firstGuess) || !inRange(secondGuess)) return Result(x, salinity, false, 0.0, 0.0);
+
+  const Point first = Evaluate(x, salinity, firstGuess);
+  Point second = Evaluate(x, salinity, secondGuess);
+  if (second.V == first.V || second.D == first.D)
+    second = Evaluate(x, salinity, SecondGuessFactor * first.V);
+  // The guess with the larger |D| becomes the current point.
+  const bool secondIsLarger = std::fabs(first.D) < std::fabs(second.D);
+  Point cur = secondIsLarger ? second : first, prev = secondIsLarger ? first : second;
+
+  for (int pass = 0; pass <= LastPass; ++pass) {
+    double step = 0.0;
+    if (cur.D - prev.D != 0) {
+      step = (prev.V - cur.V) * cur.D / (cur.D - prev.D);
+      const double limit = cur.V / StepDivisor;
+      if (std::fabs(step) > limit) step = step < 0 ? -limit : limit;
+    }
+    // A step out of the range lands halfway to the limit it would cross.
+    if (cur.V + step <= lower) step = (lower - cur.V) / 2;
+    if (cur.V + step >= upper) step = (upper - cur.V) / 2;
+    prev = cur;
+    cur = Evaluate(x, salinity, cur.V + step);
+    if (RunBackgroundTask()) return {.stopped = true};
+    if (!(std::fabs(step) < StepGuard && cur.V != 0)) return Result(x, salinity, false, 0.0, 0.0);
+    if (std::fabs(step / cur.V) < RelativeStepTolerance || cur.D == 0) {
+      if (cur.T > 0 && CriticalFunctionChangesSign(x, salinity, cur.V))
+        return Result(x, salinity, true, cur.V, cur.T);
+      return Result(x, salinity, false, cur.V, 0.0);
+    }
+  }
+  return Result(x, salinity, false, cur.V, cur.T);
+}
+
+}  // namespace
+
+CriticalPointResult CriticalPointSearch(const Composition& x, double salinity, double firstGuess,
+                                        double secondGuess, double pseudoCriticalVolume) {
+  if (IsPure(x)) return PureFluidSearch(x, salinity, pseudoCriticalVolume);
+  return MixtureSearch(x, salinity, firstGuess, secondGuess);
+}
+
+}  // namespace Globals

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "stability/amount_derivatives.h"
+
+// Second and third derivatives of the Helmholtz energy of the equation of
+// state at temperature T (K) and molar volume V (cm³/mol), for 1 mol with
+// the amounts at x,
+//   A = R·T·Σ n_i·ln n_i − n·R·T·ln(V − B) − (Aa/(B·√T))·ln(1 + B/V) + …,
+// by V at fixed amounts and by the amounts n_p, n_q, n_u of present
+// components (positions in d) at fixed V. Meaningful for T > 0 and V > b;
+// elsewhere they follow plain double arithmetic.
+namespace Globals {
+
+// What every derivative at one temperature and volume shares.
+struct HelmholtzPoint {
+  double T;        // K
+  double V;        // cm³/mol
+  double r;        // √T
+  double logTerm;  // L+ = ln((V + b)/V)
+};
+
+HelmholtzPoint HelmholtzPointOf(const AmountDerivatives& d, double T, double V);
+
+double HelmholtzVV(const AmountDerivatives& d, const HelmholtzPoint& at);
+double HelmholtzVi(const AmountDerivatives& d, const HelmholtzPoint& at, int p);
+double HelmholtzIJ(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q);
+
+double HelmholtzVVV(const AmountDerivatives& d, const HelmholtzPoint& at);
+double HelmholtzVVi(const AmountDerivatives& d, const HelmholtzPoint& at, int p);
+double HelmholtzVij(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q);
+// Needs the third amount derivatives in d.
+double HelmholtzIJK(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q, int u);
+
+}  // namespace Globals

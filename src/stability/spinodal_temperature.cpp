@@ -1,0 +1,69 @@
+#include "stability/spinodal_temperature.h"
+
+#include <cmath>
+
+#include "eos/background_task.h"
+#include "stability/lu_determinant.h"
+#include "stability/present_components.h"
+#include "stability/spinodal_matrix.h"
+
+namespace Globals {
+namespace {
+
+constexpr int LastPass = 1000;
+// A pass moves T by at most T/StepDivisor.
+constexpr double StepDivisor = 10.0;
+// Converged when a step is below this fraction of T: about a thousand
+// times the resolution of a double, which a secant near its root reaches,
+// where the determinant only jumps from one rounding to the next.
+constexpr double RelativeStepTolerance = 1e-13;
+constexpr double StepGuard = 1e300;
+// Results below this count as no spinodal.
+constexpr double LowestSpinodalTemperature = 0.1;
+
+double SpinodalDeterminant(const Composition& x, double salinity, double T, double V) {
+  StabilityMatrix Q = SpinodalMatrix(x, salinity, T, V);
+  return Det_LU_Decomposition(Q);
+}
+
+}  // namespace
+
+double SpinDetSolution(const Composition& x, double salinity, double Tstart, double V) {
+  if (PresentComponents(x).empty()) return 0.0;
+  const double T0 = Tstart, D0 = SpinodalDeterminant(x, salinity, T0, V);
+  const double T1 = 0.99 * T0, D1 = SpinodalDeterminant(x, salinity, T1, V);
+  // Zero at both starts says nothing about where the spinodal is.
+  if (D0 == 0.0 && D1 == 0.0) return 0.0;
+
+  // The start with the larger |D| becomes the current point.
+  const bool secondIsLarger = std::fabs(D0) < std::fabs(D1);
+  double Tcur = secondIsLarger ? T1 : T0, Dcur = secondIsLarger ? D1 : D0;
+  double Tprev = secondIsLarger ? T0 : T1, Dprev = secondIsLarger ? D0 : D1;
+  for (int pass = 0; pass <= LastPass; ++pass) {
+    double step = 0.0;
+    if (Dcur - Dprev != 0.0) {
+      step = (Tprev - Tcur) * Dcur / (Dcur - Dprev);
+      const double limit = Tcur / StepDivisor;
+      if (limit < std::fabs(step)) step = step < 0 ? -limit : limit;
+    }
+    Tprev = Tcur;
+    Dprev = Dcur;
+    Tcur = Tcur + step;
+    Dcur = SpinodalDeterminant(x, salinity, Tcur, V);
+    RunBackgroundTask();
+    if (!(std::fabs(step) < StepGuard && Tcur != 0.0)) return 0.0;
+    if (std::fabs(step / Tcur) < RelativeStepTolerance || Dcur == 0.0) return Tcur;
+  }
+  return 0.0;
+}
+
+double SpinodalTemperature(const Composition& x, double salinity, double V,
+                           const StartTemperatures& starts) {
+  for (double Tstart : starts) {
+    const double T = SpinDetSolution(x, salinity, Tstart, V);
+    if (T >= LowestSpinodalTemperature) return T;
+  }
+  return 0.0;
+}
+
+}  // namespace Globals

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+
+#include "eos/types.h"
+
+namespace Globals {
+
+// Temperature in K at which the spinodal determinant of the fluid vanishes
+// at molar volume V (cm³/mol), by a secant search on T from Tstart and
+// 0.99·Tstart that moves T by at most a tenth per pass. 0.0 when it finds
+// none: the search fails, runs out of passes, meets a determinant that is
+// not a number, or starts where the determinant is 0.0 at both points.
+double SpinDetSolution(const Composition& x, double salinity, double Tstart, double V);
+
+// Start temperatures (K) of the spinodal with restarts, tried in order.
+using StartTemperatures = std::array<double, 3>;
+// The critical-point search and the analysis table.
+inline constexpr StartTemperatures SearchStarts{1000.0, 600.0, 300.0};
+// The spinodal window.
+inline constexpr StartTemperatures SpinodalWindowStarts{1000.0, 500.0, 250.0};
+
+// The spinodal temperature T(V): the first result of SpinDetSolution from
+// the given starts that is at least 0.1 K; 0.0, a volume without spinodal,
+// when every start fails.
+double SpinodalTemperature(const Composition& x, double salinity, double V,
+                           const StartTemperatures& starts = SearchStarts);
+
+}  // namespace Globals

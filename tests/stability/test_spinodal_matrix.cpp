@@ -1,0 +1,131 @@
+#include "stability/spinodal_matrix.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "stability/lu_determinant.h"
+#include "stability/present_components.h"
+#include "stability_fixtures.h"
+
+namespace {
+
+using namespace Globals;
+using stability_fixtures::Helmholtz;
+using states::State;
+using states::WithOwnSalinity;
+
+// Second differences of the Helmholtz energy by u_0 = V and u_p = n_c_p
+// (p ≥ 1) at fixed n_c_0, at the state's own temperature and volume.
+StabilityMatrix HelmholtzSecondDifferences(const State& f) {
+  const std::vector<Component> present = PresentComponents(f.x);
+  const int m = static_cast<int>(present.size());
+  auto shifted = [&](int variable, double h, double& volume, Composition& n) {
+    if (variable == 0)
+      volume += h;
+    else
+      n[present[variable]] += h;
+  };
+  auto step = [&](int variable) {
+    return variable == 0 ? 1e-4 * f.V : 1e-4 * f.x[present[variable]];
+  };
+  StabilityMatrix D(m);
+  for (int p = 0; p < m; ++p) {
+    for (int q = 0; q < m; ++q) {
+      const double hp = step(p), hq = step(q);
+      double sum = 0.0;
+      for (int sp : {1, -1}) {
+        for (int sq : {1, -1}) {
+          double volume = f.V;
+          Composition n = f.x;
+          shifted(p, sp * hp, volume, n);
+          shifted(q, sq * hq, volume, n);
+          sum += sp * sq * Helmholtz(f, f.T, volume, n);
+        }
+      }
+      D(p, q) = sum / (4 * hp * hq);
+    }
+  }
+  return D;
+}
+
+// The element's own scale: the volume entry, the volume row and the
+// amount block differ by orders of magnitude.
+double FamilyScale(const StabilityMatrix& M, int p, int q) {
+  double largest = 0.0;
+  for (int i = 0; i < M.Rows(); ++i) {
+    for (int j = 0; j < M.Columns(); ++j) {
+      if ((i == 0) + (j == 0) == (p == 0) + (q == 0))
+        largest = std::max(largest, std::fabs(M(i, j)));
+    }
+  }
+  return largest;
+}
+
+// The thermodynamic tests' states (brines among them, some at a salinity
+// not their own) and a few salt-free fluids.
+std::vector<State> TestStates() {
+  std::vector<State> all = states::States();
+  const std::vector<State> saltFree = {
+      WithOwnSalinity("H2O-CO2-CH4", Fluid({{H2O, 0.85}, {CO2, 0.10}, {CH4, 0.05}}), 600, 60),
+      WithOwnSalinity("CO2-CH4", Fluid({{CO2, 0.5}, {CH4, 0.5}}), 250, 90),
+      WithOwnSalinity(
+          "six gases",
+          Fluid({{CO2, 0.3}, {CH4, 0.2}, {N2, 0.15}, {H2S, 0.15}, {H2, 0.1}, {Ar, 0.1}}), 450, 150),
+      WithOwnSalinity("pure H2O", Pure(H2O), 600, 60),
+  };
+  all.insert(all.end(), saltFree.begin(), saltFree.end());
+  return all;
+}
+
+TEST(SpinodalMatrix, IsTheSecondDifferenceOfTheHelmholtzEnergy) {
+  for (const State& f : TestStates()) {
+    SCOPED_TRACE(f.name);
+    const StabilityMatrix expected = HelmholtzSecondDifferences(f);
+    const StabilityMatrix Q = SpinodalMatrix(f.x, f.s, f.T, f.V);
+    ASSERT_EQ(Q.Rows(), expected.Rows());
+    for (int p = 0; p < Q.Rows(); ++p) {
+      for (int q = 0; q < Q.Columns(); ++q)
+        EXPECT_NEAR(Q(p, q), expected(p, q), 1e-5 * FamilyScale(expected, p, q))
+            << "(" << p << ", " << q << ")";
+    }
+  }
+}
+
+// H2O 0.85, CO2 0.10, CH4 0.05 at 600 K and 60 cm³/mol lies inside the
+// spinodal; so does pure water there, where ∂P/∂V > 0.
+TEST(SpinodalMatrix, WorkedStatesInsideTheSpinodal) {
+  MolecularMasses();
+  const StabilityMatrix Q =
+      SpinodalMatrix(Fluid({{H2O, 0.85}, {CO2, 0.10}, {CH4, 0.05}}), 0, 600, 60);
+  ASSERT_EQ(Q.Rows(), 3);
+  EXPECT_GT(Q(0, 0), 0.0);
+  EXPECT_LT(Q(0, 0), 0.1);
+  EXPECT_NEAR(Q(0, 1), -86.1, 0.1);
+  EXPECT_NEAR(Q(0, 2), -172.1, 0.1);
+  EXPECT_DOUBLE_EQ(Q(1, 2), Q(2, 1));
+  StabilityMatrix work = Q;
+  EXPECT_LT(Det_LU_Decomposition(work), 0.0);
+
+  const StabilityMatrix water = SpinodalMatrix(Pure(H2O), 0, 600, 60);
+  ASSERT_EQ(water.Rows(), 1);
+  EXPECT_NEAR(water(0, 0), -0.73, 0.01);
+}
+
+// Presence is x > 0: a trace adds a row whose diagonal carries R·T/x, a
+// negative or missing fraction adds none.
+TEST(SpinodalMatrix, PresenceFollowsTheSignOfTheFraction) {
+  MolecularMasses();
+  const double T = 600, V = 60;
+  const StabilityMatrix withTrace =
+      SpinodalMatrix(Fluid({{H2O, 0.9}, {CO2, 0.1}, {CH4, 1e-15}}), 0, T, V);
+  ASSERT_EQ(withTrace.Rows(), 3);
+  EXPECT_NEAR(withTrace(2, 2), R * T / 1e-15, 1e-6 * R * T / 1e-15);
+
+  EXPECT_EQ(SpinodalMatrix(Fluid({{H2O, 0.9}, {CO2, 0.1}, {CH4, -0.05}}), 0, T, V).Rows(), 2);
+  EXPECT_EQ(SpinodalMatrix(Composition{}, 0, T, V).Rows(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "stability/spinodal_temperature.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "eos/background_task.h"
+#include "eos/equation_of_state.h"
+#include "stability/lu_determinant.h"
+#include "stability/spinodal_matrix.h"
+#include "stability_fixtures.h"
+
+namespace {
+
+using namespace Globals;
+
+double SpinodalDeterminant(const Composition& x, double T, double V) {
+  StabilityMatrix Q = SpinodalMatrix(x, 0, T, V);
+  return Det_LU_Decomposition(Q);
+}
+
+// The independent check of a root: the determinant has opposite signs a
+// little below and a little above it.
+void ExpectSignChangeAcross(const Composition& x, double T, double V) {
+  const double below = SpinodalDeterminant(x, T * (1 - 1e-7), V);
+  const double above = SpinodalDeterminant(x, T * (1 + 1e-7), V);
+  EXPECT_LT(below * above, 0.0) << "T " << T << ", V " << V;
+}
+
+struct Worked {
+  std::string name;
+  Composition x;
+  double V;
+  double approximately;
+};
+
+// Salt-free fluids whose spinodal temperatures have been worked out
+// before: to the kelvin, and a sign change of the determinant across each.
+TEST(SpinDetSolution, WorkedSpinodalTemperatures) {
+  MolecularMasses();
+  const Composition mixture = Fluid({{H2O, 0.85}, {CO2, 0.10}, {CH4, 0.05}});
+  const std::vector<Worked> cases = {
+      {"H2O-CO2-CH4 at 60", mixture, 60, 674},
+      {"H2O-CO2-CH4 at 30", mixture, 30, 686},
+      {"H2O at 60", Pure(H2O), 60, 710},
+      {"CO2 at 100", Pure(CO2), 100, 320},
+  };
+  for (const Worked& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double T = SpinDetSolution(c.x, 0, 1000, c.V);
+    EXPECT_NEAR(T, c.approximately, 1.0);
+    ExpectSignChangeAcross(c.x, T, c.V);
+  }
+  const double from1000 = SpinDetSolution(mixture, 0, 1000, 60);
+  for (double Tstart : {500.0, 250.0})
+    EXPECT_NEAR(SpinDetSolution(mixture, 0, Tstart, 60), from1000, 1e-9 * from1000);
+}
+
+// Along the isotherm of a pure fluid, ∂P/∂V = −A_VV vanishes at the
+// spinodal; checked by a central difference of the pressure.
+TEST(SpinDetSolution, PureFluidPressureIsFlatAtTheSpinodal) {
+  MolecularMasses();
+  struct Case {
+    Component c;
+    double V;
+  };
+  for (Case c : std::vector<Case>{{H2O, 40},
+                                  {H2O, 120},
+                                  {CO2, 70},
+                                  {CO2, 200},
+                                  {CH4, 150},
+                                  {N2, 120},
+                                  {H2S, 90},
+                                  {H2, 70},
+                                  {Ar, 100},
+                                  {nC4H10, 400}}) {
+    const Composition x = Pure(c.c);
+    const double T = SpinodalTemperature(x, 0, c.V);
+    ASSERT_GT(T, 0.0) << ComponentName(c.c) << " at " << c.V;
+    const double h = 1e-4 * c.V;
+    const double slope = (Pressure(x, 0, T, c.V + h) - Pressure(x, 0, T, c.V - h)) / (2 * h);
+    const double scale = R * T / (c.V * c.V);  // the size of either term of ∂P/∂V
+    EXPECT_NEAR(slope, 0.0, 1e-6 * scale) << ComponentName(c.c) << " at " << c.V;
+  }
+}
+
+// Binaries over a range of volumes: every spinodal found is a sign change.
+// CO2–N2 0.5/0.5 at 70 cm³/mol has a root near 272.8 K where the
+// determinant, about 1e-6 there, moves by more than the zero cut per last
+// digit of T: the search must stop on a step below double resolution
+// instead of cycling until its pass limit and reporting no spinodal.
+TEST(SpinDetSolution, EveryReportedSpinodalIsASignChange) {
+  MolecularMasses();
+  const std::vector<std::pair<Component, Component>> binaries = {{H2O, CO2}, {CO2, CH4}, {H2O, CH4},
+                                                                 {CO2, N2},  {CH4, N2},  {H2O, N2}};
+  int found = 0;
+  for (auto [i, j] : binaries) {
+    for (double share : {0.2, 0.5, 0.8}) {
+      for (double V = 40; V <= 220; V += 30) {
+        const Composition x = Fluid({{i, share}, {j, 1 - share}});
+        const double T = SpinDetSolution(x, 0, 1000, V);
+        if (T == 0.0) continue;
+        ++found;
+        ExpectSignChangeAcross(x, T, V);
+      }
+    }
+  }
+  EXPECT_GT(found, 100);
+  const double T = SpinDetSolution(Fluid({{CO2, 0.5}, {N2, 0.5}}), 0, 1000, 70);
+  EXPECT_NEAR(T, 272.78, 0.01);
+}
+
+// Nothing to find: a determinant of 0.0 at both starts (pure CO2 at
+// 1e9 cm³/mol, where A_VV ≈ R·T/V² is far below the cut), one that is not a
+// number (a negative start temperature), an empty fluid. Each is 0.0, never
+// the start temperature.
+TEST(SpinDetSolution, FailsWhereThereIsNothingToFind) {
+  MolecularMasses();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    std::string name;
+    Composition x;
+    double Tstart, V;
+  };
+  for (const Case& c : std::vector<Case>{{"zero at both starts", Pure(CO2), 1000, 1e9},
+                                         {"negative start", Pure(CO2), -100, 100},
+                                         {"volume not a number", Pure(CO2), 1000, nan},
+                                         {"volume 0", Pure(CO2), 1000, 0},
+                                         {"volume 1e300", Pure(CO2), 1000, 1e300},
+                                         {"empty fluid", Composition{}, 1000, 100}}) {
+    EXPECT_EQ(SpinDetSolution(c.x, 0, c.Tstart, c.V), 0.0) << c.name;
+  }
+}
+
+// Whatever other calculations leave in the shared arrays between passes
+// does not reach the search: each evaluation fills them for itself.
+TEST(SpinDetSolution, UnaffectedByCalculationsBetweenPasses) {
+  MolecularMasses();
+  const Composition x = Fluid({{H2O, 0.85}, {CO2, 0.10}, {CH4, 0.05}});
+  const double undisturbed = SpinDetSolution(x, 0, 1000, 60);
+  SetBackgroundTask([] {
+    const Composition other = Fluid({{NaCl, 0.1}, {H2O, 0.5}, {N2, 0.4}});
+    aMixture(other, 30, 350);
+    bMixture(other, 30);
+    return false;
+  });
+  const double disturbed = SpinDetSolution(x, 0, 1000, 60);
+  SetBackgroundTask(nullptr);
+  EXPECT_EQ(disturbed, undisturbed);
+}
+
+}  // namespace
