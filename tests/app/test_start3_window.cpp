@@ -6,11 +6,13 @@
 
 #include "app/start3_window.h"
 #include "app/window_test.h"
+#include "windows/chem_pot_window.h"
 #include "windows/critical_point_window.h"
 #include "windows/fugacity_window.h"
 #include "windows/homogenisation_window.h"
 #include "windows/liquid_vapour_window.h"
 #include "windows/pressure_window.h"
+#include "windows/property_window.h"
 #include "windows/registration.h"
 #include "windows/spinodal_window.h"
 #include "windows/temperature_window.h"
@@ -104,12 +106,12 @@ void TestStart3Window::continueOpensTheChosenProceduresWindow() {
       {"LiquidVapour", [] { return &WindowInstance<LiquidVapourEq>(); }},
       {"Spinodal", [] { return &WindowInstance<SpinodalWindow>(); }},
       {"CriticalPoint", [] { return &WindowInstance<CriticalPointWindow>(); }},
-      {"InternalEnergy", nullptr},
-      {"Enthalpy", nullptr},
-      {"Entropy", nullptr},
-      {"HelmholtzEnergy", nullptr},
-      {"GibbsEnergy", nullptr},
-      {"ChemicalPotentials", nullptr},
+      {"InternalEnergy", [] { return &WindowInstance<EnergyWindow>(); }},
+      {"Enthalpy", [] { return &WindowInstance<EnthalpyWindow>(); }},
+      {"Entropy", [] { return &WindowInstance<EntropyWindow>(); }},
+      {"HelmholtzEnergy", [] { return &WindowInstance<HelmholtzWindow>(); }},
+      {"GibbsEnergy", [] { return &WindowInstance<GibbsWindow>(); }},
+      {"ChemicalPotentials", [] { return &WindowInstance<ChemPotWindow>(); }},
   };
   Start3Window& window = WindowInstance<Start3Window>();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
