@@ -124,13 +124,9 @@ const ControlTable<W> Controls{
 const QString PressureSought = QStringLiteral("Homogenization Pressure");
 const QString TemperatureSought = QStringLiteral("Homogenization Temperature");
 
-QTableWidget& ListOf(BubbleDewPoint& window, const char* name) {
-  return window.control<QTableWidget>(name);
-}
-
 }  // namespace
 
-BubbleDewPoint::BubbleDewPoint() : CalculatorWindow(Design) {
+BubbleDewPoint::BubbleDewPoint() : PhaseEquilibriumWindow(Design) {
   Build(Settings, Controls);
 }
 
@@ -195,8 +191,7 @@ void BubbleDewPoint::FirstApproach_Action() {
   Globals::xgas = start.x;
   Globals::ygas = start.y;
   SetText("dataEntry2", Str(start.startValue));
-  ShowPhase(ListOf(*this, "ListBoxPhaseX"), Globals::fraction, Globals::xgas);
-  ShowPhase(ListOf(*this, "ListBoxPhaseY"), Globals::fraction, Globals::ygas);
+  ShowPhaseLists();
   DeleteRowsOf(*this, {"ListBoxVmX", "ListBoxDX", "ListBoxPhaseX1", "ListBoxPhaseX2", "ListBoxVmY",
                        "ListBoxDY", "ListBoxPhaseY1", "ListBoxPhaseY2"});
   SetText("Answer", QString());
@@ -243,26 +238,6 @@ void BubbleDewPoint::MarkSolutionPhase(const Globals::EquilibriumResult& result)
   const bool yMarked = bubble ? Vy < Vx : Vx < Vy;
   if (xMarked) SetText("PhaseX1", QStringLiteral("Phase X, solution"));
   if (yMarked) SetText("PhaseY1", QStringLiteral("Phase Y, solution"));
-}
-
-bool BubbleDewPoint::ListBoxPhaseX_CellClick(int row, int, int, int) {
-  EditFraction(ListOf(*this, "ListBoxPhaseX"), row);
-  return false;
-}
-
-bool BubbleDewPoint::ListBoxPhaseY_CellClick(int row, int, int, int) {
-  EditFraction(ListOf(*this, "ListBoxPhaseY"), row);
-  return false;
-}
-
-void BubbleDewPoint::ListBoxPhaseX_CellTextChange(int row, int) {
-  if (!StoreFraction(ListOf(*this, "ListBoxPhaseX"), row, Globals::xgas))
-    SetText("ResultText", QStringLiteral("Phase X: not a number"));
-}
-
-void BubbleDewPoint::ListBoxPhaseY_CellTextChange(int row, int) {
-  if (!StoreFraction(ListOf(*this, "ListBoxPhaseY"), row, Globals::ygas))
-    SetText("ResultText", QStringLiteral("Phase Y: not a number"));
 }
 
 // The given-quantity switch, the unit, the captions, the scroll position and

@@ -4,7 +4,7 @@
 
 #include "eos/types.h"
 #include "equilibrium/homogenisation.h"
-#include "windows/calculator.h"
+#include "windows/phase_equilibrium_window.h"
 #include "windows/scrolled_frame.h"
 
 namespace app {
@@ -14,7 +14,7 @@ namespace app {
 // pressure, as a bubble point (the fluid is the liquid, phase X) or a dew
 // point (the fluid is the vapour, phase Y). A first approach from Raoult's
 // law and Wilson's K-values gives the start, which the user may edit.
-class BubbleDewPoint : public CalculatorWindow {
+class BubbleDewPoint : public PhaseEquilibriumWindow {
  public:
   BubbleDewPoint();
 
@@ -23,10 +23,6 @@ class BubbleDewPoint : public CalculatorWindow {
   void calculate_Action();
   void Vapour1_Action();
   void Liquid1_Action();
-  bool ListBoxPhaseX_CellClick(int row, int column, int, int);
-  void ListBoxPhaseX_CellTextChange(int row, int column);
-  bool ListBoxPhaseY_CellClick(int row, int column, int, int);
-  void ListBoxPhaseY_CellTextChange(int row, int column);
   void FirstApproach_Action();
   void Clear_Action();
   void ScrollBar1_ValueChanged();

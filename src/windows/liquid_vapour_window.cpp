@@ -125,7 +125,7 @@ void ShowFraction(LiquidVapourEq& window, const char* list, double value) {
 
 }  // namespace
 
-LiquidVapourEq::LiquidVapourEq() : CalculatorWindow(Design) {
+LiquidVapourEq::LiquidVapourEq() : PhaseEquilibriumWindow(Design) {
   Build(Settings, Controls);
 }
 
@@ -144,8 +144,7 @@ void LiquidVapourEq::CalFirstApproach_Action() {
   Globals::ygas = start.y;
   SetText("dataEntry3", Str(start.vapourVolumeFraction));
   SetText("dataEntry2", Str(start.pressure));
-  ShowPhase(ListOf(*this, "ListBoxPhaseX"), Globals::fraction, Globals::xgas);
-  ShowPhase(ListOf(*this, "ListBoxPhaseY"), Globals::fraction, Globals::ygas);
+  ShowPhaseLists();
   SetText("Answer", QString());
   DeleteRowsOf(*this,
                {"ListBoxVmX", "ListBoxDX", "ListBoxFracX", "ListBoxPhaseX1", "ListBoxPhaseX2",
@@ -176,26 +175,6 @@ void LiquidVapourEq::calculate_Action() {
   ShowFraction(*this, "ListBoxFracX", 1 - result.vapourVolumeFraction);
   ShowFraction(*this, "ListBoxFracY", result.vapourVolumeFraction);
   Globals::K_liq_vap = result.distributionCoefficients;
-}
-
-bool LiquidVapourEq::ListBoxPhaseX_CellClick(int row, int, int, int) {
-  EditFraction(ListOf(*this, "ListBoxPhaseX"), row);
-  return false;
-}
-
-bool LiquidVapourEq::ListBoxPhaseY_CellClick(int row, int, int, int) {
-  EditFraction(ListOf(*this, "ListBoxPhaseY"), row);
-  return false;
-}
-
-void LiquidVapourEq::ListBoxPhaseX_CellTextChange(int row, int) {
-  if (!StoreFraction(ListOf(*this, "ListBoxPhaseX"), row, Globals::xgas))
-    SetText("ResultText", QStringLiteral("Phase X: not a number"));
-}
-
-void LiquidVapourEq::ListBoxPhaseY_CellTextChange(int row, int) {
-  if (!StoreFraction(ListOf(*this, "ListBoxPhaseY"), row, Globals::ygas))
-    SetText("ResultText", QStringLiteral("Phase Y: not a number"));
 }
 
 // The unit, the labels and every shared value stay as they are.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/calculator.h"
+#include "windows/phase_equilibrium_window.h"
 #include "windows/scrolled_frame.h"
 
 namespace app {
@@ -10,15 +10,11 @@ namespace app {
 // pressure, and per phase its volume fraction, molar volume, density,
 // composition and fugacities. A first approach from Raoult's law and
 // Wilson's K-values gives the start, which the user may edit.
-class LiquidVapourEq : public CalculatorWindow {
+class LiquidVapourEq : public PhaseEquilibriumWindow {
  public:
   LiquidVapourEq();
 
   void calculate_Action();
-  bool ListBoxPhaseX_CellClick(int row, int column, int, int);
-  void ListBoxPhaseX_CellTextChange(int row, int column);
-  bool ListBoxPhaseY_CellClick(int row, int column, int, int);
-  void ListBoxPhaseY_CellTextChange(int row, int column);
   void CalFirstApproach_Action();
   void Clear_Action();
   void ScrollBar1_ValueChanged();
