@@ -77,7 +77,7 @@ SpinodalWindow::SpinodalWindow() : CalculatorWindow(Design) {
 
 void SpinodalWindow::calculate_Action() {
   if (!FluidAsEntered()) return;
-  const std::optional<double> V = TypedEntry("dataEntry", "Molar Volume");
+  const std::optional<double> V = TypedEntry("dataEntry", "molar volume");
   if (!V) return;
   // Only a volume above the co-volume is one the fluid can have; the
   // solver would otherwise report a temperature where the pressure is 0.

@@ -200,7 +200,7 @@ void TestChemPotWindow::refusedEntryOrFluidEmptiesTheList() {
     const char* pressure;
     const char* message;
   } cases[] = {
-      {nullptr, "1,5", "Pressure: not a number"},
+      {nullptr, "1,5", "pressure: not a number"},
       {"10,5", "1", FluidNeedsAdjusting},
   };
   for (const auto& refused : cases) {

@@ -286,8 +286,8 @@ void TestPropertyWindow::refusedEntryComputesNothing_data() {
   QTest::addColumn<QString>("message");  // empty: accepted
   for (const auto& [name, text] : RefusedTexts) {
     QTest::addRow("pressure, %s", name) << text << "400"
-                                        << "Pressure: not a number";
-    QTest::addRow("temperature, %s", name) << "1" << text << "Temperature: not a number";
+                                        << "pressure: not a number";
+    QTest::addRow("temperature, %s", name) << "1" << text << "temperature: not a number";
   }
   QTest::newRow("spaces around numbers") << " 1 "
                                          << " 400 "

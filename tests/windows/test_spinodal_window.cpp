@@ -125,7 +125,7 @@ void TestSpinodalWindow::refusesEntriesThatAreNotWholeNumbers() {
   Globals::TempKelvin = 640;
   Globals::PresMPa = 7.5;
   Calculate(window, entry);
-  const QString message = QStringLiteral("Molar Volume: not a number");
+  const QString message = QStringLiteral("molar volume: not a number");
   QCOMPARE(Shown(window, "ResultT"), message);
   QCOMPARE(Shown(window, "ResultP"), QString());
   QVERIFY(!window.control("StaticText4").isVisible());
