@@ -71,4 +71,22 @@ inline double LargestElement(const Globals::StabilityMatrix& M) {
   return largest;
 }
 
+// The thermodynamic tests' states (brines among them, some at a salinity
+// not their own), three salt-free mixtures and the given pure fluid.
+inline std::vector<states::State> MatrixTestStates(const states::State& pure) {
+  using namespace Globals;
+  using states::WithOwnSalinity;
+  std::vector<states::State> all = states::States();
+  const std::vector<states::State> saltFree = {
+      WithOwnSalinity("H2O-CO2-CH4", Fluid({{H2O, 0.85}, {CO2, 0.10}, {CH4, 0.05}}), 600, 60),
+      WithOwnSalinity("CO2-CH4", Fluid({{CO2, 0.5}, {CH4, 0.5}}), 250, 90),
+      WithOwnSalinity(
+          "six gases",
+          Fluid({{CO2, 0.3}, {CH4, 0.2}, {N2, 0.15}, {H2S, 0.15}, {H2, 0.1}, {Ar, 0.1}}), 450, 150),
+      pure,
+  };
+  all.insert(all.end(), saltFree.begin(), saltFree.end());
+  return all;
+}
+
 }  // namespace stability_fixtures

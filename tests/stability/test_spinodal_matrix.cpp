@@ -64,20 +64,8 @@ double FamilyScale(const StabilityMatrix& M, int p, int q) {
   return largest;
 }
 
-// The thermodynamic tests' states (brines among them, some at a salinity
-// not their own) and a few salt-free fluids.
 std::vector<State> TestStates() {
-  std::vector<State> all = states::States();
-  const std::vector<State> saltFree = {
-      WithOwnSalinity("H2O-CO2-CH4", Fluid({{H2O, 0.85}, {CO2, 0.10}, {CH4, 0.05}}), 600, 60),
-      WithOwnSalinity("CO2-CH4", Fluid({{CO2, 0.5}, {CH4, 0.5}}), 250, 90),
-      WithOwnSalinity(
-          "six gases",
-          Fluid({{CO2, 0.3}, {CH4, 0.2}, {N2, 0.15}, {H2S, 0.15}, {H2, 0.1}, {Ar, 0.1}}), 450, 150),
-      WithOwnSalinity("pure H2O", Pure(H2O), 600, 60),
-  };
-  all.insert(all.end(), saltFree.begin(), saltFree.end());
-  return all;
+  return stability_fixtures::MatrixTestStates(WithOwnSalinity("pure H2O", Pure(H2O), 600, 60));
 }
 
 TEST(SpinodalMatrix, IsTheSecondDifferenceOfTheHelmholtzEnergy) {
