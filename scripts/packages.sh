@@ -24,10 +24,16 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
 }
 
-# Configures and builds one build folder: build [extra cmake arguments].
-build_into() {
+# Configures one build folder: configure_into dir [extra cmake arguments].
+configure_into() {
   local dir="$1"
   shift
   cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$ROOT/$dir"
+}
+
+# Configures and builds everything in one build folder: the program, the
+# tests and the benchmarks.
+build_into() {
+  configure_into "$@"
+  cmake --build "$ROOT/$1"
 }
