@@ -23,7 +23,7 @@ void BM_IsochoreTable(benchmark::State& state) {
   const Globals::Composition x = FifteenComponents();
   Globals::SetBackgroundTask(state.range(0) ? app::YieldToEventLoop : nullptr);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(Globals::IsochoreRows(x, 10, 40, 299, 1, 1299));
+    benchmark::DoNotOptimize(Globals::IsochoreRows(x, 10, 40, 299, 1, 300, 1299));
   }
   Globals::SetBackgroundTask(nullptr);
 }

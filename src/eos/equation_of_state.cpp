@@ -102,6 +102,13 @@ std::optional<Bracket> HighestRisingCrossing(const PressureResidual& residual, d
   while (hi.T > lowest && hi.T > LowestTemperature) {
     RunBackgroundTask();
     const Sample lo = SampleAt(residual, std::fmax(hi.T / ScanRatio, LowestTemperature));
+    // A pressure that is not a number brackets nothing; the scan steps over
+    // it. An infinite one keeps its sign and still brackets: next to the
+    // overflow of the association term, near 74.7 K, lie states of H2O–CO2.
+    if (std::isnan(lo.f) || std::isnan(hi.f)) {
+      hi = lo;
+      continue;
+    }
     if (lo.f >= 0 && hi.f < 0) return Bracket{lo.T, hi.T, lo.f, hi.f};
     if (lo.f < 0 && hi.f < 0 && !lo.rising && hi.rising) {
       if (const auto inDip = ExtremePastP(residual, lo, hi, true)) {

@@ -1,5 +1,7 @@
 #include "eos/isochore.h"
 
+#include <cmath>
+
 #include "eos/background_task.h"
 #include "eos/constants.h"
 #include "eos/equation_of_state.h"
@@ -8,41 +10,54 @@ namespace Globals {
 
 namespace {
 
-// Rows of the table from `before` + step up to Tmax, counted as the table
-// accumulates them, but no further than one beyond the longest table.
-int RowCount(double before, double step, double Tmax) {
+// The first temperature of a table. A step far larger than Tmin loses
+// Tmin in before = Tmin − step, and before + step then falls short of it,
+// down to 0 K; the rows must lie between the minimum and the maximum.
+double FirstTemperature(double before, double step, double Tmin) {
+  return std::fmax(before + step, Tmin);
+}
+
+// Rows of the table up to Tmax, counted as the table accumulates them, but
+// no further than one beyond the longest table.
+int RowCount(double before, double step, double Tmin, double Tmax) {
   int rows = 0;
-  for (double T = before + step; !(T > Tmax) && rows <= MaximumIsochoreRows; T = T + step)
+  for (double T = FirstTemperature(before, step, Tmin); !(T > Tmax) && rows <= MaximumIsochoreRows;
+       T = T + step)
     ++rows;
   return rows;
 }
 
+std::optional<double> Kelvin(std::optional<double> celsius) {
+  if (!celsius) return std::nullopt;
+  return *celsius + ZeroCelsius;
+}
+
 }  // namespace
 
-IsochoreEntryCheck CheckIsochoreEntries(double minimumCelsius, double maximumCelsius, double step) {
-  const double Tmin = minimumCelsius + ZeroCelsius;
-  const double Tmax = maximumCelsius + ZeroCelsius;
+IsochoreEntryCheck CheckIsochoreEntries(std::optional<double> minimumCelsius,
+                                        std::optional<double> maximumCelsius,
+                                        std::optional<double> step) {
+  const std::optional<double> Tmin = Kelvin(minimumCelsius);
+  const std::optional<double> Tmax = Kelvin(maximumCelsius);
   IsochoreEntryCheck check;
-  check.minimumFails = Tmin < 0;
-  check.maximumFails = !(Tmin < Tmax);
-  check.stepFails = !(step > 0);
-  if (check.minimumFails || check.maximumFails || check.stepFails) return check;
+  check.minimumFails = !Tmin || *Tmin < 0;
+  check.maximumFails = !Tmax || *Tmax < 0 || (Tmin && !(*Tmin < *Tmax));
+  check.stepFails = !step || !(*step > 0);
+  if (!check.Passes()) return check;
   // The rows are counted the way each table accumulates its temperatures,
   // from the list's start and from the export's, which can differ in the
   // last bit. A step too small to move the temperature never ends its
   // count either.
   check.stepFails =
-      RowCount(Tmin - step, step, Tmax) > MaximumIsochoreRows ||
-      RowCount((minimumCelsius - step) + ZeroCelsius, step, Tmax) > MaximumIsochoreRows;
+      RowCount(*Tmin - *step, *step, *Tmin, *Tmax) > MaximumIsochoreRows ||
+      RowCount((*minimumCelsius - *step) + ZeroCelsius, *step, *Tmin, *Tmax) > MaximumIsochoreRows;
   return check;
 }
 
 std::vector<IsochoreRow> IsochoreRows(const Composition& x, double massNaCl, double V,
-                                      double before, double step, double Tmax) {
+                                      double before, double step, double Tmin, double Tmax) {
   std::vector<IsochoreRow> rows;
-  double T = before;
-  for (;;) {
-    T = T + step;
+  for (double T = FirstTemperature(before, step, Tmin);; T = T + step) {
     const bool inRange = !(T > Tmax) && rows.size() < MaximumIsochoreRows;
     if (inRange) rows.push_back({T - ZeroCelsius, Pressure(x, massNaCl, T, V)});
     RunBackgroundTask();

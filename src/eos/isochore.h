@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "eos/types.h"
@@ -12,13 +13,18 @@ inline constexpr int MaximumIsochoreRows = 100000;
 
 // Which of the three isochore entries (°C, °C, K) fail their check.
 struct IsochoreEntryCheck {
-  bool minimumFails = false;  // below absolute zero
-  bool maximumFails = false;  // not above the minimum
-  bool stepFails = false;     // not positive, too small to advance, or too many rows
+  bool minimumFails = false;  // none, or below absolute zero
+  bool maximumFails = false;  // none, below absolute zero, or not above a minimum given
+  bool stepFails = false;     // none, not positive, too small to advance, or too many rows
   bool Passes() const { return !minimumFails && !maximumFails && !stepFails; }
 };
 
-IsochoreEntryCheck CheckIsochoreEntries(double minimumCelsius, double maximumCelsius, double step);
+// Judges each entry on its own, as far as it can be judged: an entry that
+// is not a number is none, and fails. The row count is judged only once
+// the three entries pass.
+IsochoreEntryCheck CheckIsochoreEntries(std::optional<double> minimumCelsius,
+                                        std::optional<double> maximumCelsius,
+                                        std::optional<double> step);
 
 struct IsochoreRow {
   double temperatureCelsius;
@@ -27,9 +33,10 @@ struct IsochoreRow {
 
 // Pressures at molar volume V along the temperatures before + step,
 // before + 2·step, ... (accumulated by repeated addition) up to and
-// including Tmax; temperatures in K. The entries must have passed
+// including Tmax; the first is raised to Tmin where rounding leaves it
+// below. Temperatures in K. The entries must have passed
 // CheckIsochoreEntries.
 std::vector<IsochoreRow> IsochoreRows(const Composition& x, double massNaCl, double V,
-                                      double before, double step, double Tmax);
+                                      double before, double step, double Tmin, double Tmax);
 
 }  // namespace Globals

@@ -27,6 +27,14 @@ double CriticalPointAttraction(Component k, double factor) {
   return R2 * (Tc * Tc) * std::sqrt(Tc) / (9 * CriticalPressure(k) * factor);
 }
 
+// Geometric mean of two cross-term bases. A base of 0 gives 0 even where
+// the other has overflowed: above about 6000 K a0 is infinite, and a gas
+// whose correlation has left its range takes no part in the attraction.
+double CrossTerm(double gi, double gj) {
+  if (gi == 0 || gj == 0) return 0.0;
+  return std::sqrt(gi * gj);
+}
+
 }  // namespace
 
 ComponentVector CoVolumes(double salinity) {
@@ -99,7 +107,7 @@ AttractionMatrix AttractionMatrixAt(double salinity, double T) {
   }
   for (Component i = 0; i < ComponentCount; ++i) {
     for (Component j = 0; j < ComponentCount; ++j) {
-      if (i != j) m[i][j] = std::sqrt(g[i] * g[j]);
+      if (i != j) m[i][j] = CrossTerm(g[i], g[j]);
       if (m[i][j] < 0) m[i][j] = 0;
     }
   }

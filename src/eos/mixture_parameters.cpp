@@ -29,6 +29,10 @@ BrineAmountDerivatives AlongSalinity(const BrineAmountDerivatives& w,
 
 }  // namespace
 
+double TimesBrineBase(const MixtureParameters& p, double factor) {
+  return factor == 0 ? 0.0 : p.base[NaCl] * factor;
+}
+
 MixtureParameters MixtureParametersAt(const Composition& x, double salinity, double T) {
   MixtureParameters p;
   p.x = x;

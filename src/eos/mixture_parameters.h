@@ -49,6 +49,11 @@ struct MixtureParameters {
   BrineAmountDerivatives logA0Derivatives;
 };
 
+// a0·factor, for the amount derivatives of a0: 0 where the factor is 0,
+// even where a0 has overflowed (above about 6000 K), as a cross term with
+// a base of 0 is 0.
+double TimesBrineBase(const MixtureParameters& p, double factor);
+
 MixtureParameters MixtureParametersAt(const Composition& x, double salinity, double T);
 
 }  // namespace Globals

@@ -37,7 +37,7 @@ double da0dn2(Component i, Component j, const Composition& x, double s, double T
 double da0dn2(Component i, Component j, const MixtureParameters& p) {
   if (!AllBrine(i, j)) return 0.0;
   const BrineAmountDerivatives& u = p.logA0Derivatives;
-  return p.base[NaCl] * (u.second[i][j] + u.first[i] * u.first[j]);
+  return TimesBrineBase(p, u.second[i][j] + u.first[i] * u.first[j]);
 }
 
 double da0dn3(Component i, Component j, Component k, const Composition& x, double s, double T) {
@@ -50,7 +50,7 @@ double da0dn3(Component i, Component j, Component k, const MixtureParameters& p)
   const BrineAmountDerivatives& u = p.logA0Derivatives;
   const double pairs =
       u.second[i][j] * u.first[k] + u.second[i][k] * u.first[j] + u.second[j][k] * u.first[i];
-  return p.base[NaCl] * (u.third[i][j][k] + pairs + u.first[i] * u.first[j] * u.first[k]);
+  return TimesBrineBase(p, u.third[i][j][k] + pairs + u.first[i] * u.first[j] * u.first[k]);
 }
 
 }  // namespace Globals

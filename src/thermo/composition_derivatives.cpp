@@ -47,7 +47,7 @@ double da0dn(Component i, const Composition& x, double s, double T) {
 }
 
 double da0dn(Component i, const MixtureParameters& p) {
-  return IsBrine(i) ? p.logA0Derivatives.first[i] * p.base[NaCl] : 0.0;
+  return IsBrine(i) ? TimesBrineBase(p, p.logA0Derivatives.first[i]) : 0.0;
 }
 
 double dAdn(Component i, const Composition& x, double s, double T) {

@@ -20,7 +20,10 @@ using Rows = CalculatorRows<W>;
 const WindowSettings Settings{
     .title = "Fugacities", .width = 460, .height = 590, .placement = Placement::CentredOnScreen};
 
-const CalculatorDesign Design{.rootSelector = true, .results = {"Result"}};
+// A refused entry is named in place of the molar volume and its unit.
+const CalculatorDesign Design{.rootSelector = true,
+                              .results = {"Result"},
+                              .coveredByMessage = {"StaticText7", "StaticText8"}};
 
 const ControlSettings Text16{.textSize = 16};
 const ControlSettings InBox{.textSize = 16, .container = "RoundRectangle1"};
@@ -79,16 +82,22 @@ void FugacityWindow::Clear_Action() {
 }
 
 // One row per component of the calculated fluid. A complex root stands as
-// the volume 0, for which every coefficient is 1 and every fugacity 0.
+// the volume 0, for which every coefficient is 1 and every fugacity 0; a
+// root that is not there has neither.
 void FugacityWindow::ShowRoot(const RootCalculation& calculation, int k) {
   auto& list = control<QTableWidget>("ListBox1");
   DeleteAllRows(list);
   const double V = calculation.MolarVolume(k);
   SetText("Result", ResultText(V));
-  Globals::Fugacities(calculation.fluid, calculation.salinity, calculation.kelvin,
-                      calculation.pressure, std::isfinite(V) ? V : 0.0);
-  const Globals::ComponentVector fugacity = Globals::Fugacity;
-  const Globals::ComponentVector coefficient = Globals::Coefficient;
+  Globals::ComponentVector fugacity, coefficient;
+  fugacity.fill(NAN);
+  coefficient.fill(NAN);
+  if (calculation.IsFinite(k)) {
+    Globals::Fugacities(calculation.fluid, calculation.salinity, calculation.kelvin,
+                        calculation.pressure, V);
+    fugacity = Globals::Fugacity;
+    coefficient = Globals::Coefficient;
+  }
   for (Globals::Component i = 0; i < Globals::ComponentCount; ++i) {
     if (!(calculation.fluid[i] > 0)) continue;
     AddRow(list, {QString::fromLatin1(Globals::ComponentName(i)), ResultText(fugacity[i]),

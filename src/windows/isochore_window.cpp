@@ -50,7 +50,7 @@ const ControlTable<W> Controls{
     {"ResultV", StaticText, "", 135, 20, 70, 20},
     {"MolarVolume1", StaticText, "Density", 20, 50, 100, 20, {.textSize = 14}},
     {"StaticText9", StaticText, "g/cm", 220, 50, 65, 20, {.textSize = 14}},
-    {"StaticText10", StaticText, "3", 257, 46, 16, 20, {.textSize = 11}},
+    {"StaticText10", StaticText, "3", 255, 46, 16, 20, {.textSize = 11}},
     {"ResultV1", StaticText, "", 135, 50, 70, 20},
     {"Export", PushButton, "export", 185, 435, 60, 20, {.textSize = 12},
      {Action, &W::Export_Action}},
@@ -67,9 +67,11 @@ double MolarVolume() {
 }
 
 // The pressures along the molar volume, from the temperature before the
-// first row (K) in steps up to the maximum (°C).
-std::vector<Globals::IsochoreRow> Table(double before, double step, double maximumCelsius) {
+// first row (K) in steps between the minimum and the maximum (°C).
+std::vector<Globals::IsochoreRow> Table(double before, double step, double minimumCelsius,
+                                        double maximumCelsius) {
   return Globals::IsochoreRows(Globals::fraction, Globals::massNaCl, MolarVolume(), before, step,
+                               minimumCelsius + Globals::ZeroCelsius,
                                maximumCelsius + Globals::ZeroCelsius);
 }
 
@@ -87,20 +89,26 @@ void Isochore::Event_Activate() {
   SetHeading(List(*this), 1, QStringLiteral("Pressure (MPa)"));
 }
 
+// The line below the button tells of an export, which a new table, or none,
+// need not match.
+void Isochore::EmptyTable() {
+  DeleteAllRows(List(*this));
+  SetText("ExportResult", QString());
+}
+
+// A refused entry leaves no table of earlier entries on show.
 std::optional<Isochore::Entries> Isochore::ReadEntries() {
   const std::optional<double> minimum = TypedNumber(Text("minimum"));
   const std::optional<double> maximum = TypedNumber(Text("maximum"));
   const std::optional<double> step = TypedNumber(Text("interval"));
-  if (!minimum) SetText("minimum", "put number");
-  if (!maximum) SetText("maximum", "put number");
-  if (!step) SetText("interval", "put number");
-  if (!minimum || !maximum || !step) return std::nullopt;
-  const Globals::IsochoreEntryCheck check =
-      Globals::CheckIsochoreEntries(*minimum, *maximum, *step);
+  const Globals::IsochoreEntryCheck check = Globals::CheckIsochoreEntries(minimum, maximum, step);
   if (check.minimumFails) SetText("minimum", "put number");
   if (check.maximumFails) SetText("maximum", "put number");
   if (check.stepFails) SetText("interval", "put number");
-  if (!check.Passes()) return std::nullopt;
+  if (!check.Passes()) {
+    EmptyTable();
+    return std::nullopt;
+  }
   return Entries{*minimum, *maximum, *step};
 }
 
@@ -117,9 +125,9 @@ void Isochore::calculate_Action() {
   const std::optional<Entries> entries = ReadEntries();
   if (!entries) return;
   const auto rows = Table((entries->minimumCelsius + Globals::ZeroCelsius) - entries->step,
-                          entries->step, entries->maximumCelsius);
+                          entries->step, entries->minimumCelsius, entries->maximumCelsius);
+  EmptyTable();
   QTableWidget& list = List(*this);
-  DeleteAllRows(list);
   for (const Globals::IsochoreRow& row : rows) {
     AddRow(list, {Str(row.temperatureCelsius), ResultText(row.pressure)});
   }
@@ -138,7 +146,7 @@ void Isochore::Export_Action() {
     return;
   }
   const auto rows = Table((entries->minimumCelsius - entries->step) + Globals::ZeroCelsius,
-                          entries->step, entries->maximumCelsius);
+                          entries->step, entries->minimumCelsius, entries->maximumCelsius);
   const ExportOutcome outcome = WriteIsochoreFile(Str(MolarVolume()) + ".txt", rows);
   SetText("ExportResult", outcome.written
                               ? QStringLiteral("written: ") + QDir::toNativeSeparators(outcome.path)

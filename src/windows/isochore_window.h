@@ -26,8 +26,10 @@ class Isochore : public Window {
     double step;
   };
   // The three entries; none after "put number" has replaced each that is
-  // not a number or fails its check.
+  // not a number or fails its check, and the table is emptied.
   std::optional<Entries> ReadEntries();
+  // Empties the table and the line that tells of the last export.
+  void EmptyTable();
   // Whether the fluid window holds the fluid the user entered; otherwise
   // the table is emptied and the line below it says so.
   bool FluidAsEntered();

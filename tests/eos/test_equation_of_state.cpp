@@ -152,6 +152,18 @@ TEST(Temperature, ReturnsZeroWhereNoTemperatureGivesThePressure) {
   EXPECT_EQ(Temperature(x, 0, 1e-308, 14.600000000000001), 0.0);
 }
 
+// Above about 6000 K a0 overflows; N2, whose base is clamped to 0 above
+// 600 K, must still give H2O–N2 finite pressures, and the scan must carry
+// on past them. 625.8921 MPa is the pressure at 6000 K.
+TEST(Temperature, ComesBackWhereTheBrineBaseOverflows) {
+  const Composition x = Fluid({{H2O, 0.5}, {N2, 0.5}});
+  const double P = Pressure(x, 0, 6000, 100);
+  EXPECT_NEAR(P, 625.8921, 5e-5);
+  EXPECT_NEAR(Temperature(x, 0, P, 100), 6000, 1e-9 * 6000);
+  for (const double T : {6500.0, 1e4, 1e5})
+    EXPECT_TRUE(std::isfinite(Pressure(x, 0, T, 100))) << T;
+}
+
 // A brine–CO2 liquid under tension: at 373.15 K and 40 cm³/mol the equation
 // gives about −94.77 MPa, and the temperature must come back from it.
 TEST(Temperature, NegativePressureOfTheLiquidBranchComesBack) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
+#include <string>
+
 #include "eos/constants.h"
 #include "eos/equation_of_state.h"
 #include "eos/fluids.h"
@@ -11,8 +15,9 @@ using namespace Globals;
 namespace {
 
 TEST(IsochoreEntries, NameEachFailingEntry) {
+  constexpr std::optional<double> None;
   struct Case {
-    double minimum, maximum, step;
+    std::optional<double> minimum, maximum, step;
     bool minimumFails, maximumFails, stepFails;
   };
   const Case cases[] = {
@@ -26,19 +31,31 @@ TEST(IsochoreEntries, NameEachFailingEntry) {
       {0, 100, 1e-4, false, false, true},            // a million rows
       {0, 100, 1.001e-3, false, false, false},       // just under the row cap
       {1e6, 1e6 + 1e-7, 1e-11, false, false, true},  // too small to move 10^6 K
+      // Each entry judged on its own: one that is not a number does not
+      // hide what is wrong with the others.
+      {None, -300, 0, true, true, true},
+      {None, 100, 10, true, false, false},
+      {0, None, 10, false, true, false},
+      {0, 100, None, false, false, true},
+      {None, None, None, true, true, true},
+      {-300, 100, None, true, false, true},
+      {None, -280, 10, true, true, false},  // below absolute zero
+      {-300, -280, 10, true, true, false},
   };
-  for (const Case& c : cases) {
+  for (size_t k = 0; k < std::size(cases); ++k) {
+    const Case& c = cases[k];
+    SCOPED_TRACE("case " + std::to_string(k));
     const IsochoreEntryCheck check = CheckIsochoreEntries(c.minimum, c.maximum, c.step);
-    EXPECT_EQ(check.minimumFails, c.minimumFails) << c.minimum << " " << c.maximum << " " << c.step;
-    EXPECT_EQ(check.maximumFails, c.maximumFails) << c.minimum << " " << c.maximum << " " << c.step;
-    EXPECT_EQ(check.stepFails, c.stepFails) << c.minimum << " " << c.maximum << " " << c.step;
+    EXPECT_EQ(check.minimumFails, c.minimumFails);
+    EXPECT_EQ(check.maximumFails, c.maximumFails);
+    EXPECT_EQ(check.stepFails, c.stepFails);
     EXPECT_EQ(check.Passes(), !c.minimumFails && !c.maximumFails && !c.stepFails);
   }
 }
 
 std::vector<IsochoreRow> CelsiusTable(double minimum, double maximum, double step) {
   return IsochoreRows(Pure(H2O), 0, 18.01528, (minimum + ZeroCelsius) - step, step,
-                      maximum + ZeroCelsius);
+                      minimum + ZeroCelsius, maximum + ZeroCelsius);
 }
 
 TEST(IsochoreRows, RunFromTheMinimumInStepsUpToTheMaximum) {
@@ -65,8 +82,18 @@ TEST(IsochoreRows, StepLargerThanTheRangeGivesOneRowAtTheMinimum) {
   EXPECT_NEAR(rows[0].temperatureCelsius, 20, 1e-12);
 }
 
+// (Tmin − step) + step loses Tmin for a step of 1e300 and gives 0 K; the
+// one row stays at the minimum.
+TEST(IsochoreRows, StepFarBeyondTheRangeStaysAtTheMinimum) {
+  for (const double step : {1e20, 1e300, 1.7e308}) {
+    const auto rows = CelsiusTable(0, 600, step);
+    ASSERT_EQ(rows.size(), 1u) << step;
+    EXPECT_EQ(rows[0].temperatureCelsius, 0.0) << step;
+  }
+}
+
 TEST(IsochoreRows, VolumeAtTheCoVolumeGivesZeroPressure) {
-  const auto rows = IsochoreRows(Pure(H2O), 0, 14.6, 500, 100, 900);
+  const auto rows = IsochoreRows(Pure(H2O), 0, 14.6, 500, 100, 600, 900);
   ASSERT_EQ(rows.size(), 4u);
   for (const IsochoreRow& row : rows)
     EXPECT_EQ(row.pressure, 0.0);

@@ -115,6 +115,16 @@ TEST(Mixing, AbsentPairsDoNotPoisonTheSumBelowTheAssociationOverflow) {
   EXPECT_TRUE(std::isfinite(aMixture(Pure(H2), 0, 32.98)));
 }
 
+// At 8000 K a0 is infinite and the N2 base is clamped to 0: their cross
+// term is 0, not the not-a-number of √(∞·0).
+TEST(Mixing, CrossTermOfABaseOfZeroIsZero) {
+  ASSERT_TRUE(std::isinf(a0(0, 8000)));
+  EXPECT_TRUE(std::isfinite(aMixture(Fluid({{H2O, 0.5}, {N2, 0.5}}), 0, 8000)));
+  EXPECT_EQ(a[H2O][N2], 0.0);
+  EXPECT_EQ(a[N2][NaCl], 0.0);
+  EXPECT_TRUE(std::isinf(a[H2O][CO2]));
+}
+
 TEST(A0, AtZeroSalinityAndZeroCelsius) {
   EXPECT_EQ(a0(0, 273.15), 101325 * std::exp(4.881243));
 }

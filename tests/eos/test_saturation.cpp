@@ -57,6 +57,28 @@ TEST(SaturationPressure, MatchesWorkedValues) {
   }
 }
 
+// One temperature inside the range of every correlation set, where every
+// coefficient of the set counts (at the critical temperature most drop
+// out). Each value was computed apart from this code with Python's mpmath
+// at 40 digits, from the correlations and the component table's Ttrip,
+// Tcrit and Pcrit typed in afresh as decimal strings.
+TEST(SaturationPressure, EveryCorrelationSetInsideItsRange) {
+  const SaturationCase cases[] = {
+      {H2O, 500, 2.6392226747183656, 1e-12},    {CO2, 250, 1.7856773283771575, 1e-12},
+      {CH4, 150, 1.0383597504920175, 1e-12},    {O2, 100, 0.2540027665713796, 1e-12},
+      {H2S, 250, 0.47615642703190685, 1e-12},   {NH3, 300, 1.0665662631078457, 1e-12},
+      {N2, 110, 1.46717196653672, 1e-12},       {CO, 110, 1.0666419130509747, 1e-12},
+      {C2H6, 250, 1.3009800562740864, 1e-12},   {H2, 25, 0.33339476855010316, 1e-12},
+      {NaCl, 2000, 8.5866949752300071, 1e-12},  {Ar, 120, 2.7059878644368803, 1e-12},
+      {C3H8, 300, 3.2293798002532002, 1e-12},   {iC4H10, 300, 2.3455772429478258, 1e-12},
+      {nC4H10, 300, 2.2042213961173069, 1e-12},
+  };
+  for (const SaturationCase& c : cases) {
+    EXPECT_NEAR(SaturationPressure(c.i, c.T), c.expected, c.relTol * c.expected)
+        << ComponentName(c.i) << " at " << c.T << " K";
+  }
+}
+
 TEST(SaturationPressure, OutsideRulesAreTheWrittenExpressions) {
   EXPECT_NEAR(SaturationPressure(H2O, 700), std::pow(10.0, 4.6637 - 2125.7 / 700), 1e-13);
   EXPECT_NEAR(SaturationPressure(O2, 200), std::exp(6.75 - 773.12 / 200 - 3879.5 / 40000), 1e-13);

@@ -9,6 +9,8 @@
 
 #include "eos/components.h"
 #include "eos/fluids.h"
+#include "eos/mixing.h"
+#include "thermo/composition_derivatives.h"
 
 namespace {
 
@@ -84,6 +86,22 @@ TEST(BrineDerivatives, AreZeroForOtherIndicesAndWithoutBrine) {
   for (const Indices& n : {Indices{0, 0}, Indices{1, 1}, Indices{0, 1, 1}, Indices{1, 1, 1}}) {
     EXPECT_EQ(SalinityDerivative(n, gas), 0.0);
     EXPECT_EQ(BrineBaseDerivative(n, gas, 10, 500), 0.0);
+  }
+}
+
+// At 10 000 K a0 has overflowed. Pure water does not change its salinity
+// with its own amount, and a fluid without brine not at all: there the
+// derivatives of a0 of every order are 0, not ∞·0.
+TEST(BrineBaseDerivatives, AreZeroWithoutASalinitySlopeWhereA0Overflows) {
+  constexpr double T = 1e4;
+  ASSERT_TRUE(std::isinf(a0(0, T)));
+  const Composition water = Pure(H2O);
+  EXPECT_EQ(da0dn(H2O, water, 0, T), 0.0);
+  EXPECT_EQ(da0dn2(H2O, H2O, water, 0, T), 0.0);
+  EXPECT_EQ(da0dn3(H2O, H2O, H2O, water, 0, T), 0.0);
+  const Composition gas = Fluid({{CO2, 0.5}, {N2, 0.5}});
+  for (const Indices& n : {Indices{0, 0}, Indices{0, 1}, Indices{1, 1}, Indices{0, 0, 1}}) {
+    EXPECT_EQ(BrineBaseDerivative(n, gas, 0, T), 0.0);
   }
 }
 

@@ -61,6 +61,9 @@ class TestFugacityWindow : public QObject {
   void saturatedWaterHasOneFugacityInBothRoots();
   void dilutePhaseHasIdealFugacities();
   void complexRootListsTheNeutralValues();
+  void rootThatIsNotThereListsNoSolution_data();
+  void rootThatIsNotThereListsNoSolution();
+  void refusedEntryEmptiesTheResultsAndTheList();
   void rootChoiceKeepsToThisWindowsLastCalculation();
   void nothingIsListedBeforeACalculationOrAfterClear();
   void headingsAreSetOnEveryActivation();
@@ -121,6 +124,57 @@ void TestFugacityWindow::complexRootListsTheNeutralValues() {
     QCOMPARE(row[2], QString("1"));
   }
   QCOMPARE(Rows(window).size(), 2);
+}
+
+void TestFugacityWindow::rootThatIsNotThereListsNoSolution_data() {
+  QTest::addColumn<QString>("temperature");
+  for (const char* T : {"0", "-5", "1e308"})
+    QTest::newRow(T) << T;
+}
+
+// Where the cubic has no finite root, no root has a fugacity either: the
+// list says so for every component, as the property windows do.
+void TestFugacityWindow::rootThatIsNotThereListsNoSolution() {
+  QFETCH(QString, temperature);
+  DefineFluid("0", {{"H2Onumber", "0.5"}, {"CO2number", "0.5"}});
+  FugacityWindow& window = OpenProcedure<FugacityWindow>("Fugacities");
+  Calculate(window, "100", qPrintable(temperature));
+  for (const char* radio : {"Choice0", "Choice1", "Choice2"}) {
+    Click(window, radio);
+    QCOMPARE(window.Text("Result"), QString(NoSolution));
+    const QList<QStringList> rows = Rows(window);
+    QCOMPARE(rows.size(), 2);
+    for (const QStringList& row : rows)
+      QCOMPARE(row.mid(1), QStringList({NoSolution, NoSolution}));
+  }
+}
+
+// A refused entry takes the place of the molar volume and its unit, and
+// leaves no root, volume or fugacity of the earlier calculation on show.
+void TestFugacityWindow::refusedEntryEmptiesTheResultsAndTheList() {
+  DefineFluid("0", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
+  FugacityWindow& window = OpenProcedure<FugacityWindow>("Fugacities");
+  for (const auto& [name, text] : RefusedTexts) {
+    Calculate(window, "20", "600");
+    Click(window, "Choice0");
+    QCOMPARE(List(window).rowCount(), 2);
+    Calculate(window, text, "600");
+    QCOMPARE(window.Text("Result"), QString("pressure: not a number"));
+    QCOMPARE(List(window).rowCount(), 0);
+    for (const char* root : {"TextChoice0", "TextChoice1", "TextChoice2"})
+      QCOMPARE(window.Text(root), QString());
+    QVERIFY(!window.Value("Choice0"));
+    QVERIFY(!window.control("StaticText7").isVisible());
+    QVERIFY(!window.control("StaticText8").isVisible());
+    ExpectRoomKept(window, {"Result", "RoundRectangle1", true});
+    if (QTest::currentTestFailed()) return;
+  }
+  Calculate(window, "20", "abc");
+  QCOMPARE(window.Text("Result"), QString("temperature: not a number"));
+  ExpectRoomKept(window, {"Result", "RoundRectangle1", true});
+  Calculate(window, "20", "600");
+  QVERIFY(window.control("StaticText7").isVisible());
+  QVERIFY(window.control("StaticText8").isVisible());
 }
 
 // Another window's calculation and a new fluid change the shared state, not

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 
 #include "app/listbox.h"
@@ -98,11 +99,13 @@ class TestIsochoreWindow : public QObject {
   void readsNumbersWithSpacesAround();
   void activationEmptiesTheListAndReadsTheVolumeAgain();
   void exportWritesTheFileNamedAfterTheVolume();
+  void newTableDropsTheLineOfAnEarlierExport();
   void secondExportReplacesTheFirstCompletely();
   void failedExportSaysWhyAndLeavesNoFile();
   void returnOnTheFocusedExportExports();
   void longTableShowsItsRowsAndWholeHeadings();
   void longestNumbersKeepClearOfTheirUnits();
+  void exponentsAdjoinTheirUnits();
   void screenshot();
 
  private:
@@ -138,6 +141,10 @@ void TestIsochoreWindow::tabulatesFromTheMinimumInStepsUpToTheMaximum_data() {
   QTest::newRow("step beyond the range") << "20"
                                          << "30"
                                          << "500" << QStringList{"20"};
+  // (273.15 − 1e300) + 1e300 is 0 K: the row must still be the minimum.
+  QTest::newRow("step far beyond the range") << "0"
+                                             << "600"
+                                             << "1e300" << QStringList{"0"};
 }
 
 void TestIsochoreWindow::tabulatesFromTheMinimumInStepsUpToTheMaximum() {
@@ -184,6 +191,13 @@ void TestIsochoreWindow::refusesEntriesWithPutNumber_data() {
   QTest::newRow("empty") << QStringList{"0", "100", ""} << QStringList{"0", "100", refused};
   QTest::newRow("left-over message")
       << QStringList{refused, "100", "10"} << QStringList{refused, "100", "10"};
+  // Each entry is judged on its own.
+  QTest::newRow("all three wrong")
+      << QStringList{"abc", "-300", "0"} << QStringList{refused, refused, refused};
+  QTest::newRow("maximum below a minimum that is not a number")
+      << QStringList{"abc", "-280", "10"} << QStringList{refused, refused, "10"};
+  QTest::newRow("step wrong besides a text")
+      << QStringList{"0", "hot", "-1"} << QStringList{"0", refused, refused};
 }
 
 void TestIsochoreWindow::readsNumbersWithSpacesAround() {
@@ -194,19 +208,25 @@ void TestIsochoreWindow::readsNumbersWithSpacesAround() {
   QCOMPARE(Cell(List(window), 2, 0), QString("100"));
 }
 
+// A refused entry empties the table of earlier entries and the line of an
+// earlier export, and writes no file.
 void TestIsochoreWindow::refusesEntriesWithPutNumber() {
   QFETCH(QStringList, entries);
   QFETCH(QStringList, shown);
   Isochore& window = OpenOnWater();
   for (const char* button : {"calculate", "Export"}) {
+    Enter(window, "0", "100", "25");
+    Click(window, "calculate");
+    QCOMPARE(List(window).rowCount(), 5);
+    window.SetText("ExportResult", "written: earlier");
     Enter(window, qPrintable(entries[0]), qPrintable(entries[1]), qPrintable(entries[2]));
-    AddRow(List(window), {"kept", "kept"});
     Click(window, button);
     QCOMPARE(Shown(window, "minimum"), shown[0]);
     QCOMPARE(Shown(window, "maximum"), shown[1]);
     QCOMPARE(Shown(window, "interval"), shown[2]);
+    QCOMPARE(List(window).rowCount(), 0);
+    QCOMPARE(Shown(window, "ExportResult"), QString());
   }
-  QCOMPARE(Cell(List(window), 0, 0), QString("kept"));
   QVERIFY(QDir().entryList(QDir::Files).isEmpty());
 }
 
@@ -236,6 +256,19 @@ void TestIsochoreWindow::exportWritesTheFileNamedAfterTheVolume() {
   QCOMPARE(Shown(window, "ExportResult"), QString());
   // No calculation is needed first, and the list is left alone.
   QCOMPARE(List(window).rowCount(), 0);
+}
+
+// The file holds the table of the entries at the export; a table
+// calculated afterwards is not said to be written.
+void TestIsochoreWindow::newTableDropsTheLineOfAnEarlierExport() {
+  Isochore& window = OpenOnWater();
+  Enter(window, "0", "100", "25");
+  Click(window, "Export");
+  QVERIFY(Shown(window, "ExportResult").startsWith("written: "));
+  Enter(window, "0", "40", "10");
+  Click(window, "calculate");
+  QCOMPARE(List(window).rowCount(), 5);
+  QCOMPARE(Shown(window, "ExportResult"), QString());
 }
 
 void TestIsochoreWindow::secondExportReplacesTheFirstCompletely() {
@@ -319,6 +352,26 @@ void TestIsochoreWindow::longestNumbersKeepClearOfTheirUnits() {
   for (const QString& text : LongestResultTexts()) {
     QVERIFY2(list.fontMetrics().horizontalAdvance(text) + margins <= list.columnWidth(1),
              qPrintable(text));
+  }
+}
+
+// The raised 3 of cm³/mol stands in the blank after "cm", that of g/cm³
+// right after "g/cm", each within a pixel of where the text before it ends.
+void TestIsochoreWindow::exponentsAdjoinTheirUnits() {
+  Isochore& window = OpenOnWater();
+  const struct {
+    const char* unit;
+    const char* exponent;
+    QString base;
+  } cubes[] = {{"StaticText7", "StaticText8", "cm"}, {"StaticText9", "StaticText10", "g/cm"}};
+  for (const auto& cube : cubes) {
+    const auto& unit = window.control<QLabel>(cube.unit);
+    const int baseEnd = PlaceOf(window, cube.unit).left() + unit.contentsMargins().left() +
+                        unit.fontMetrics().horizontalAdvance(cube.base);
+    const int exponentLeft = PlaceOf(window, cube.exponent).left() +
+                             window.control<QLabel>(cube.exponent).contentsMargins().left();
+    QVERIFY2(std::abs(exponentLeft - baseEnd) <= 1,
+             qPrintable(QString("%1: %2 vs %3").arg(cube.base).arg(exponentLeft).arg(baseEnd)));
   }
 }
 

@@ -40,6 +40,7 @@ class TestTemperatureWindow : public QObject {
 
   void isHiddenUntilTheProcedureShowsIt();
   void showsTheTemperatureThatGivesThePressure();
+  void findsTheTemperatureWhereTheBrineBaseOverflows();
   void unitSwitchReshowsThisWindowsTemperature();
   void noTemperatureGivesNoSolutionAndKeepsTheSharedTemperature();
   void unitSwitchShowsNothingBeforeACalculationOrAfterClear();
@@ -70,6 +71,15 @@ void TestTemperatureWindow::showsTheTemperatureThatGivesThePressure() {
   Click(window, "Celsius");
   Click(window, "calculate");
   QCOMPARE(Shown(window, "Result"), Str(T - 273.15));
+}
+
+// The pressure window shows 625.8921 MPa for H2O/N2 at 100 cm³/mol and
+// 6000 K, where a0 is about to overflow; the temperature comes back.
+void TestTemperatureWindow::findsTheTemperatureWhereTheBrineBaseOverflows() {
+  DefineFluid("0", {{"H2Onumber", "0.5"}, {"N2number", "0.5"}});
+  TemperatureWindow& window = OpenProcedure<TemperatureWindow>("Temperatures");
+  Calculate(window, "100", "625.8921");
+  QCOMPARE(Shown(window, "Result"), QString("6000"));
 }
 
 void TestTemperatureWindow::unitSwitchReshowsThisWindowsTemperature() {
