@@ -156,10 +156,11 @@ TEST(Homogenisation, RunsEndWithTheirMessage) {
       // Butanes barely dissolve in brine: near room temperature their
       // coefficients in the liquid reach the 227 limit, the objective falls
       // by 25 orders of magnitude in one pass, and the secant step all but
-      // vanishes 4e73 away from a root. A stall, not a solution.
+      // vanishes 4e73 away from a root. The passes go on from that stall
+      // and end at 549 K, where both phases are the bulk fluid.
       {{"brine with traces of thirteen gases at 20 MPa", WithSalt(WaterWithGasTraces(3e-5), 10), 10,
         GivenQuantity::Pressure, 20, BubbleMode},
-       EquilibriumMessage::NoSolution,
+       EquilibriumMessage::TrivialSolution,
        true},
   };
   for (const Case& c : cases) {
