@@ -31,13 +31,15 @@ bool PhaseEquilibriumWindow::ListBoxPhaseY_CellClick(int row, int, int, int) {
 }
 
 void PhaseEquilibriumWindow::ListBoxPhaseX_CellTextChange(int row, int) {
-  if (!StoreFraction(control<QTableWidget>("ListBoxPhaseX"), row, Globals::xgas))
-    SetText("ResultText", QStringLiteral("Phase X: not a number"));
+  if (StoreFraction(control<QTableWidget>("ListBoxPhaseX"), row, Globals::xgas)) return;
+  EmptyResults();
+  RefuseEntry(QStringLiteral("Phase X: not a number"));
 }
 
 void PhaseEquilibriumWindow::ListBoxPhaseY_CellTextChange(int row, int) {
-  if (!StoreFraction(control<QTableWidget>("ListBoxPhaseY"), row, Globals::ygas))
-    SetText("ResultText", QStringLiteral("Phase Y: not a number"));
+  if (StoreFraction(control<QTableWidget>("ListBoxPhaseY"), row, Globals::ygas)) return;
+  EmptyResults();
+  RefuseEntry(QStringLiteral("Phase Y: not a number"));
 }
 
 void PhaseEquilibriumWindow::ShowPhaseLists() {

@@ -22,7 +22,8 @@ struct EquilibriumDesign {
 // xgas and ListBoxPhaseY over ygas, and a result area that every handler
 // empties before it reads an entry, so that nothing of an earlier run stays
 // on show under a refusal. A click on a row opens its fraction for editing;
-// a finished edit stores it, or says the text is not a number.
+// a finished edit stores it, or says the text is not a number and empties
+// the results like any refused entry.
 class PhaseEquilibriumWindow : public CalculatorWindow {
  public:
   bool ListBoxPhaseX_CellClick(int row, int column, int, int);

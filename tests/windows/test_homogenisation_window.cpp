@@ -155,19 +155,20 @@ void TestHomogenisationWindow::firstApproachSplitsTheBulkFluidByTheMode() {
 void TestHomogenisationWindow::editedFractionsAreStoredUnlessTheyAreNoNumber() {
   BubbleDewPoint& window = OpenFor("0", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
   SolveAt(window, "Liquid1", "573.15");
-  Click(window, "FirstApproach");
   const Globals::Composition before = Globals::xgas;
   EditFraction(window, "ListBoxPhaseY", "CO2", "0.3");
   QCOMPARE(Globals::ygas[Globals::CO2], 0.3);
   QCOMPARE(Globals::xgas, before);
   EditFraction(window, "ListBoxPhaseX", "H2O", "2");
   QCOMPARE(Globals::xgas[Globals::H2O], 2.0);
+  QCOMPARE(ListOf(window, "ListBoxPhaseX1").rowCount(), 2);
 
   EditFraction(window, "ListBoxPhaseX", "H2O", "0,8");
   QCOMPARE(Globals::xgas[Globals::H2O], 2.0);
   QCOMPARE(Cell(ListOf(window, "ListBoxPhaseX"), RowOf(window, "ListBoxPhaseX", "H2O"), 1),
            QString("2"));
   QCOMPARE(window.Text("ResultText"), QString("Phase X: not a number"));
+  ExpectNoResults(window, ResultLists);
 }
 
 // Pure water has no bubble point but its saturation pressure: a bubble and
