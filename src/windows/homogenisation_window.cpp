@@ -1,6 +1,5 @@
 #include "windows/homogenisation_window.h"
 
-
 #include "app/long_run.h"
 #include "app/number_text.h"
 #include "eos/module_state.h"
