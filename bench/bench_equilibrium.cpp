@@ -4,6 +4,7 @@
 #include "eos/mixing.h"
 #include "eos/module_state.h"
 #include "eos/types.h"
+#include "equilibrium/acceptance.h"
 #include "equilibrium/first_approach.h"
 #include "equilibrium/homogenisation.h"
 #include "equilibrium/liquid_vapour_split.h"
@@ -95,9 +96,29 @@ void BM_LiquidVapourSplit(benchmark::State& state) {
   ReportPasses(state, r);
 }
 
+// The check a run makes before it reports a solution, at the split's
+// solution: both phases' roots and fugacity coefficients once more, and the
+// balances.
+void BM_SplitAcceptance(benchmark::State& state) {
+  const Fluid f = FluidOf(static_cast<int>(state.range(0)));
+  const EquilibriumResult r = LiquidVapourSplit(SplitFromFirstApproach(f));
+  const Composition& x = r.phaseX.composition;
+  const Composition& y = r.phaseY.composition;
+  const double Vx = r.phaseX.molarVolume;
+  const double Vy = r.phaseY.molarVolume;
+  bool accepted = false;
+  for (auto _ : state) {
+    accepted = PhasesCoexist(x, y, f.salinity, T, r.pressure, Vx, Vy) &&
+               SplitBalances(f.bulk, x, y, r.vapourAmountFraction, Vx, Vy, V);
+    benchmark::DoNotOptimize(accepted);
+  }
+  state.counters["accepted"] = accepted;
+}
+
 BENCHMARK(BM_HomogenisationBubble)->Arg(2)->Arg(15)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HomogenisationDew)->Arg(2)->Arg(15)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LiquidVapourSplit)->Arg(2)->Arg(15)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SplitAcceptance)->Arg(2)->Arg(15)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

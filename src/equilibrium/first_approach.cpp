@@ -1,5 +1,9 @@
 #include "equilibrium/first_approach.h"
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
 #include "eos/start_estimates.h"
 #include "equilibrium/phase_pair.h"
 
@@ -34,6 +38,10 @@ void DivideBySum(Composition& x) {
     xi /= sum;
 }
 
+bool FiniteValues(std::initializer_list<double> values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
 }  // namespace
 
 HomogenisationStart HomogenisationFirstApproach(const Composition& bulk, GivenQuantity given,
@@ -52,6 +60,8 @@ HomogenisationStart HomogenisationFirstApproach(const Composition& bulk, GivenQu
   ClampedSplit(bulk, start.K, mode, start.x, start.y);
   Normaliser(start.x);
   Normaliser(start.y);
+  start.finite = FiniteValues({start.temperature, start.pressure, start.startValue}) &&
+                 AllFinite(start.K) && AllFinite(start.x) && AllFinite(start.y);
   return start;
 }
 
@@ -64,6 +74,8 @@ LiquidVapourStart LiquidVapourFirstApproach(const Composition& bulk, double T) {
   ClampedSplit(bulk, start.K, StartVapourFraction, start.x, start.y);
   DivideBySum(start.x);
   DivideBySum(start.y);
+  start.finite = FiniteValues({start.pressure, start.vapourVolumeFraction}) && AllFinite(start.K) &&
+                 AllFinite(start.x) && AllFinite(start.y);
   return start;
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "eos/start_estimates.h"
+#include "equilibrium/acceptance.h"
 #include "equilibrium/damped_secant.h"
 #include "equilibrium/phase_pair.h"
 
@@ -45,9 +46,13 @@ EquilibriumResult Homogenisation(const HomogenisationInput& in) {
     const double objective = Normaliser(x) - Normaliser(y);
     return AllFinite(x) && AllFinite(y) ? objective : NoNumber;
   };
+  // The volumes come from the compositions the pass began with, the
+  // compositions shown from its split: both must describe one equilibrium.
+  auto accepted = [&] { return PhasesCoexist(x, y, in.salinity, T, P, phases.Vx, phases.Vy); };
   const double Xs = in.startValue;
   const double before = temperatureGiven ? StartPressureFactor * Xs : Xs - StartTemperatureOffset;
-  const SecantEnd end = DampedSecant(before, Xs, StartObjectiveBefore, StartObjective, pass);
+  const SecantEnd end =
+      DampedSecant(before, Xs, StartObjectiveBefore, StartObjective, pass, accepted);
 
   result.lastPass = end.lastPass;
   result.stopped = end.stop == SecantStop::Stopped;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "equilibrium/acceptance.h"
 #include "equilibrium/damped_secant.h"
 #include "equilibrium/phase_pair.h"
 
@@ -55,7 +56,9 @@ EquilibriumResult LiquidVapourSplit(const LiquidVapourInput& in) {
   double psi = beta;
   PhasePair phases;
   ComponentVector K{};
-  auto pass = [&](double P) {
+  double P = 0.0;
+  auto pass = [&](double X) {
+    P = X;
     phases = EvaluatePhases(x, y, in.salinity, T, P);
     if (!phases.found) return NoNumber;
     K = DistributionCoefficients(phases);
@@ -71,9 +74,15 @@ EquilibriumResult LiquidVapourSplit(const LiquidVapourInput& in) {
     if (psi < LowestAmountFraction) psi = 0;
     return NormalisedSplit(in.bulk, K, psi, x, y);
   };
+  // A split is the two coexisting phases in the amounts that hold the bulk
+  // fluid and fill V; a bounded psi does neither.
+  auto accepted = [&] {
+    return PhasesCoexist(x, y, in.salinity, T, P, phases.Vx, phases.Vy) &&
+           SplitBalances(in.bulk, x, y, psi, phases.Vx, phases.Vy, V);
+  };
   const double P0 = in.startPressure;
-  const SecantEnd end =
-      DampedSecant(StartPressureFactor * P0, P0, StartObjectiveBefore, startObjective, pass);
+  const SecantEnd end = DampedSecant(StartPressureFactor * P0, P0, StartObjectiveBefore,
+                                     startObjective, pass, accepted);
 
   result.lastPass = end.lastPass;
   result.stopped = end.stop == SecantStop::Stopped;

@@ -1,14 +1,11 @@
 #include "windows/homogenisation_window.h"
 
-#include <QTableWidget>
-
 #include "app/long_run.h"
 #include "app/number_text.h"
 #include "eos/module_state.h"
 #include "equilibrium/first_approach.h"
 #include "windows/calculator_rows.h"
 #include "windows/equilibrium_display.h"
-#include "windows/phase_composition_list.h"
 
 namespace app {
 namespace {
@@ -121,12 +118,17 @@ const ControlTable<W> Controls{
 };
 // clang-format on
 
+const EquilibriumDesign Equilibrium{
+    .startFields = {"dataEntry2"},
+    .resultLists = {"ListBoxVmX", "ListBoxDX", "ListBoxPhaseX1", "ListBoxPhaseX2", "ListBoxVmY",
+                    "ListBoxDY", "ListBoxPhaseY1", "ListBoxPhaseY2"}};
+
 const QString PressureSought = QStringLiteral("Homogenization Pressure");
 const QString TemperatureSought = QStringLiteral("Homogenization Temperature");
 
 }  // namespace
 
-BubbleDewPoint::BubbleDewPoint() : PhaseEquilibriumWindow(Design) {
+BubbleDewPoint::BubbleDewPoint() : PhaseEquilibriumWindow(Design, Equilibrium) {
   Build(Settings, Controls);
 }
 
@@ -141,8 +143,9 @@ Globals::RaoultMode BubbleDewPoint::Mode() const {
 
 std::optional<double> BubbleDewPoint::GivenValue() {
   if (!FluidAsEntered()) return std::nullopt;
-  if (Given() == Globals::GivenQuantity::Pressure) return TypedEntry("dataEntryPh", "pressure");
-  return TypedKelvin();
+  if (Given() == Globals::GivenQuantity::Pressure)
+    return PositiveEntry("dataEntryPh", "pressure", "MPa");
+  return PositiveKelvin();
 }
 
 // The captions name the sought quantity, not the given one.
@@ -177,14 +180,18 @@ void BubbleDewPoint::Liquid1_Action() {
 }
 
 void BubbleDewPoint::FirstApproach_Action() {
-  SetText("ResultText", QString());
+  EmptyFirstApproach();
   SetText("PhaseX1", QStringLiteral("Phase X"));
   SetText("PhaseY1", QStringLiteral("Phase Y"));
   const std::optional<double> given = GivenValue();
   if (!given) return;
-  ClearMessage();
   const Globals::HomogenisationStart start =
       Globals::HomogenisationFirstApproach(Globals::fraction, Given(), *given, Mode());
+  if (!start.finite)
+    return RefuseEntry(Given() == Globals::GivenQuantity::Pressure
+                           ? QStringLiteral("pressure: no finite first approach")
+                           : QStringLiteral("temperature: no finite first approach"));
+  ClearMessage();
   Globals::TempKelvin = start.temperature;
   Globals::PresMPa = start.pressure;
   Globals::K_liq_vap = start.K;
@@ -192,9 +199,6 @@ void BubbleDewPoint::FirstApproach_Action() {
   Globals::ygas = start.y;
   SetText("dataEntry2", Str(start.startValue));
   ShowPhaseLists();
-  DeleteRowsOf(*this, {"ListBoxVmX", "ListBoxDX", "ListBoxPhaseX1", "ListBoxPhaseX2", "ListBoxVmY",
-                       "ListBoxDY", "ListBoxPhaseY1", "ListBoxPhaseY2"});
-  SetText("Answer", QString());
 }
 
 // The run takes the given value typed in this window, the start value and
@@ -202,13 +206,15 @@ void BubbleDewPoint::FirstApproach_Action() {
 // writes the phases it found into the shared state only at its end; a run
 // the user stops writes nothing.
 void BubbleDewPoint::calculate_Action() {
+  EmptyResults();
   SetText("PhaseX1", QStringLiteral("Phase X"));
   SetText("PhaseY1", QStringLiteral("Phase Y"));
   const std::optional<double> given = GivenValue();
   if (!given) return;
-  const std::optional<double> start = TypedEntry(
-      "dataEntry2", Given() == Globals::GivenQuantity::Temperature ? "homogenization pressure"
-                                                                   : "homogenization temperature");
+  const bool pressureSought = Given() == Globals::GivenQuantity::Temperature;
+  const std::optional<double> start =
+      pressureSought ? PositiveEntry("dataEntry2", "homogenization pressure", "MPa")
+                     : PositiveEntry("dataEntry2", "homogenization temperature", "K");
   if (!start) return;
   ClearMessage();
   const Globals::HomogenisationInput in{
@@ -248,9 +254,7 @@ void BubbleDewPoint::Clear_Action() {
   SetValue("Vapour1", false);
   control("ImageWell3").setVisible(false);
   control("ImageWell4").setVisible(false);
-  DeleteRowsOf(*this,
-               {"ListBoxVmX", "ListBoxDX", "ListBoxPhaseX", "ListBoxPhaseX1", "ListBoxPhaseX2",
-                "ListBoxVmY", "ListBoxDY", "ListBoxPhaseY", "ListBoxPhaseY1", "ListBoxPhaseY2"});
+  EmptyFirstApproach();
 }
 
 void BubbleDewPoint::ScrollBar1_ValueChanged() {

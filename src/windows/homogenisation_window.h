@@ -34,7 +34,8 @@ class BubbleDewPoint : public PhaseEquilibriumWindow {
   Globals::GivenQuantity Given() const;
   Globals::RaoultMode Mode() const;
   // The given temperature (K) or pressure (MPa) as typed in this window;
-  // nothing when the entry is not a number, which the result line says.
+  // nothing when the entry is not a number or not above 0, which the result
+  // line says.
   std::optional<double> GivenValue();
   void MarkSolutionPhase(const Globals::EquilibriumResult& result);
 

@@ -6,12 +6,12 @@
 #include "app/listbox.h"
 #include "app/long_run.h"
 #include "app/number_text.h"
+#include "eos/mixing.h"
 #include "eos/module_state.h"
 #include "equilibrium/first_approach.h"
 #include "equilibrium/liquid_vapour_split.h"
 #include "windows/calculator_rows.h"
 #include "windows/equilibrium_display.h"
-#include "windows/phase_composition_list.h"
 
 namespace app {
 namespace {
@@ -113,6 +113,11 @@ const ControlTable<W> Controls{
 };
 // clang-format on
 
+const EquilibriumDesign Equilibrium{
+    .startFields = {"dataEntry2", "dataEntry3"},
+    .resultLists = {"ListBoxVmX", "ListBoxDX", "ListBoxFracX", "ListBoxPhaseX1", "ListBoxPhaseX2",
+                    "ListBoxVmY", "ListBoxDY", "ListBoxFracY", "ListBoxPhaseY1", "ListBoxPhaseY2"}};
+
 QTableWidget& ListOf(LiquidVapourEq& window, const char* name) {
   return window.control<QTableWidget>(name);
 }
@@ -125,18 +130,19 @@ void ShowFraction(LiquidVapourEq& window, const char* list, double value) {
 
 }  // namespace
 
-LiquidVapourEq::LiquidVapourEq() : PhaseEquilibriumWindow(Design) {
+LiquidVapourEq::LiquidVapourEq() : PhaseEquilibriumWindow(Design, Equilibrium) {
   Build(Settings, Controls);
 }
 
 void LiquidVapourEq::CalFirstApproach_Action() {
-  SetText("ResultText", QString());
+  EmptyFirstApproach();
   if (!FluidAsEntered()) return;
-  const std::optional<double> T = TypedKelvin();
+  const std::optional<double> T = PositiveKelvin();
   if (!T) return;
-  ClearMessage();
   const Globals::LiquidVapourStart start =
       Globals::LiquidVapourFirstApproach(Globals::fraction, *T);
+  if (!start.finite) return RefuseEntry(QStringLiteral("temperature: no finite first approach"));
+  ClearMessage();
   Globals::TempKelvin = *T;
   Globals::PresMPa = start.pressure;
   Globals::K_liq_vap = start.K;
@@ -145,22 +151,30 @@ void LiquidVapourEq::CalFirstApproach_Action() {
   SetText("dataEntry3", Str(start.vapourVolumeFraction));
   SetText("dataEntry2", Str(start.pressure));
   ShowPhaseLists();
-  SetText("Answer", QString());
-  DeleteRowsOf(*this,
-               {"ListBoxVmX", "ListBoxDX", "ListBoxFracX", "ListBoxPhaseX1", "ListBoxPhaseX2",
-                "ListBoxVmY", "ListBoxDY", "ListBoxFracY", "ListBoxPhaseY1", "ListBoxPhaseY2"});
+}
+
+// A molar volume not above the fluid's co-volume is no state of it.
+std::optional<double> LiquidVapourEq::TypedMolarVolume() {
+  const std::optional<double> V = TypedEntry("dataEntry", "molar volume");
+  if (!V) return std::nullopt;
+  const double coVolume = Globals::bMixture(Globals::fraction, Globals::massNaCl);
+  if (*V > coVolume) return V;
+  RefuseEntry(
+      QStringLiteral(u"molar volume: not above the co-volume, %1 cm\u00B3/mol").arg(Str(coVolume)));
+  return std::nullopt;
 }
 
 // The split starts from the K-values of the last first approach or run and
 // recomputes both phases from the bulk fluid: the edited lists do not enter
 // it. Only the K-values of a finished run are kept.
 void LiquidVapourEq::calculate_Action() {
+  EmptyResults();
   if (!FluidAsEntered()) return;
-  const std::optional<double> V = TypedEntry("dataEntry", "molar volume");
+  const std::optional<double> V = TypedMolarVolume();
   if (!V) return;
-  const std::optional<double> T = TypedKelvin();
+  const std::optional<double> T = PositiveKelvin();
   if (!T) return;
-  const std::optional<double> P = TypedEntry("dataEntry2", "pressure");
+  const std::optional<double> P = PositiveEntry("dataEntry2", "pressure", "MPa");
   if (!P) return;
   const std::optional<double> beta = TypedEntry("dataEntry3", "volume fraction of vapour phase");
   if (!beta) return;
@@ -180,9 +194,7 @@ void LiquidVapourEq::calculate_Action() {
 // The unit, the labels and every shared value stay as they are.
 void LiquidVapourEq::Clear_Action() {
   CalculatorWindow::Clear_Action();
-  DeleteRowsOf(*this, {"ListBoxVmX", "ListBoxDX", "ListBoxFracX", "ListBoxPhaseX", "ListBoxPhaseX1",
-                       "ListBoxPhaseX2", "ListBoxVmY", "ListBoxDY", "ListBoxFracY", "ListBoxPhaseY",
-                       "ListBoxPhaseY1", "ListBoxPhaseY2"});
+  EmptyFirstApproach();
 }
 
 void LiquidVapourEq::ScrollBar1_ValueChanged() {

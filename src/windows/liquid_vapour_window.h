@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "windows/phase_equilibrium_window.h"
 #include "windows/scrolled_frame.h"
 
@@ -23,6 +25,10 @@ class LiquidVapourEq : public PhaseEquilibriumWindow {
   void Event_Resizing() override;
 
  private:
+  // The total molar volume typed, in cm³/mol; nothing when it is no number
+  // or not above the co-volume, which the result line says.
+  std::optional<double> TypedMolarVolume();
+
   static constexpr ScrolledFrame Frame{.contentHeight = 835};
 };
 

@@ -11,6 +11,11 @@ namespace {
 
 using namespace Globals;
 
+// Every state is a solution where the step or the objective vanishes.
+bool Accepted() {
+  return true;
+}
+
 // Every iterate the driver asks the pass for.
 struct Recorder {
   std::vector<double> iterates;
@@ -22,7 +27,7 @@ TEST(DampedSecant, FindsTheRootOfALinearObjective) {
     seen.iterates.push_back(X);
     return X - 3.0;
   };
-  const SecantEnd end = DampedSecant(0.9 * 4.0, 4.0, -0.01, 0.01, pass);
+  const SecantEnd end = DampedSecant(0.9 * 4.0, 4.0, -0.01, 0.01, pass, Accepted);
   EXPECT_EQ(end.stop, SecantStop::Converged);
   EXPECT_NEAR(end.X, 3.0, 1e-11);
   // The fixed start objectives send the first pass a quarter of the way
@@ -32,18 +37,37 @@ TEST(DampedSecant, FindsTheRootOfALinearObjective) {
 }
 
 // A flat objective halves the step every pass until it is negligible; that
-// is no root, however small the step.
-TEST(DampedSecant, AVanishingStepOnAFlatObjectiveIsAStall) {
-  const SecantEnd end = DampedSecant(90.0, 100.0, -0.01, 0.01, [](double) { return 0.98; });
-  EXPECT_EQ(end.stop, SecantStop::Stalled);
-  EXPECT_LT(end.lastPass, secant::PassLimit);
+// is no root, however small the step: the passes go on to the limit.
+TEST(DampedSecant, AVanishingStepOnAFlatObjectiveIsNoSolution) {
+  const SecantEnd end = DampedSecant(
+      90.0, 100.0, -0.01, 0.01, [](double) { return 0.98; }, Accepted);
+  EXPECT_EQ(end.stop, SecantStop::PassLimit);
+  EXPECT_EQ(end.lastPass, secant::PassLimit);
+}
+
+// Where the step vanishes on a state that is not accepted, the passes go
+// on; the run converges at the first accepted state, and a state never
+// accepted ends at the pass limit.
+TEST(DampedSecant, ConvergesOnlyWhereTheStateIsAccepted) {
+  int asked = 0;
+  auto pass = [](double X) { return X - 3.0; };
+  const SecantEnd late = DampedSecant(3.6, 4.0, -0.01, 0.01, pass, [&] { return ++asked == 4; });
+  EXPECT_EQ(late.stop, SecantStop::Converged);
+  EXPECT_EQ(asked, 4);
+  EXPECT_NEAR(late.X, 3.0, 1e-11);
+  const SecantEnd early = DampedSecant(3.6, 4.0, -0.01, 0.01, pass, Accepted);
+  EXPECT_GT(late.lastPass, early.lastPass);
+
+  const SecantEnd never = DampedSecant(3.6, 4.0, -0.01, 0.01, pass, [] { return false; });
+  EXPECT_EQ(never.stop, SecantStop::PassLimit);
+  EXPECT_NEAR(never.X, 3.0, 1e-11);
 }
 
 // A pass that meets no number ends the run in that pass.
 TEST(DampedSecant, StopsAtOnceOnAValueThatIsNoNumber) {
   int passes = 0;
   auto pass = [&](double X) { return ++passes == 3 ? std::nan("") : X - 3.0; };
-  const SecantEnd end = DampedSecant(3.6, 4.0, -0.01, 0.01, pass);
+  const SecantEnd end = DampedSecant(3.6, 4.0, -0.01, 0.01, pass, Accepted);
   EXPECT_EQ(end.stop, SecantStop::NoNumber);
   EXPECT_EQ(end.lastPass, 2);
   EXPECT_EQ(passes, 3);
@@ -56,13 +80,14 @@ TEST(DampedSecant, StepsToZeroOrBelowHalveTheIterateInstead) {
     iterates.push_back(X);
     return X + 1.0;
   };
-  DampedSecant(0.9, 1.0, -0.01, 0.01, pass);
+  DampedSecant(0.9, 1.0, -0.01, 0.01, pass, Accepted);
   for (double X : iterates)
     EXPECT_GT(X, 0);
 }
 
 TEST(DampedSecant, AStepBeyondEveryScaleIsADivergence) {
-  const SecantEnd end = DampedSecant(0.9e302, 1e302, -0.01, 0.01, [](double X) { return X; });
+  const SecantEnd end = DampedSecant(
+      0.9e302, 1e302, -0.01, 0.01, [](double X) { return X; }, Accepted);
   EXPECT_EQ(end.stop, SecantStop::Diverged);
   EXPECT_EQ(end.lastPass, 0);
 }
@@ -72,13 +97,13 @@ int yields = 0;
 // The background task runs once per pass and changes nothing.
 TEST(DampedSecant, YieldsOncePerPassWithoutChangingTheResult) {
   auto pass = [](double X) { return std::log(X) - 1.0; };
-  const SecantEnd quiet = DampedSecant(9.0, 10.0, -0.01, 0.01, pass);
+  const SecantEnd quiet = DampedSecant(9.0, 10.0, -0.01, 0.01, pass, Accepted);
   yields = 0;
   SetBackgroundTask([] {
     ++yields;
     return false;
   });
-  const SecantEnd busy = DampedSecant(9.0, 10.0, -0.01, 0.01, pass);
+  const SecantEnd busy = DampedSecant(9.0, 10.0, -0.01, 0.01, pass, Accepted);
   SetBackgroundTask(nullptr);
   EXPECT_EQ(busy.X, quiet.X);
   EXPECT_EQ(busy.lastPass, quiet.lastPass);
@@ -90,7 +115,8 @@ TEST(DampedSecant, YieldsOncePerPassWithoutChangingTheResult) {
 TEST(DampedSecant, EndsAfterThePassInWhichTheUserAskedToStop) {
   yields = 0;
   SetBackgroundTask([] { return ++yields == 3; });
-  const SecantEnd end = DampedSecant(9.0, 10.0, -0.01, 0.01, [](double X) { return X - 1; });
+  const SecantEnd end = DampedSecant(
+      9.0, 10.0, -0.01, 0.01, [](double X) { return X - 1; }, Accepted);
   SetBackgroundTask(nullptr);
   EXPECT_EQ(end.stop, SecantStop::Stopped);
   EXPECT_EQ(end.lastPass, 2);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "eos/components.h"
@@ -124,6 +125,38 @@ TEST(LiquidVapourFirstApproach, WithoutAFluidEverythingStaysEmpty) {
     EXPECT_EQ(start.x[i], 0.0);
     EXPECT_EQ(start.y[i], 0.0);
   }
+}
+
+// Far from the correlations' range the estimates overflow or a phase sums
+// to 0 (Wilson's K-values of a brine all vanish at a few kelvin, so its
+// bubble-point vapour K·z does): such a start says it is not finite.
+TEST(FirstApproaches, SayWhetherEveryValueIsFinite) {
+  const Composition brine = WithSalt(Fluid({{H2O, 0.9}, {CO2, 0.1}}), 10);
+  struct Case {
+    std::string name;
+    GivenQuantity given;
+    double value;
+    bool finite;
+  };
+  const Case cases[] = {
+      {"573.15 K", GivenQuantity::Temperature, 573.15, true},
+      {"2 K", GivenQuantity::Temperature, 2, false},
+      {"1e-300 K", GivenQuantity::Temperature, 1e-300, false},
+      {"1e308 K", GivenQuantity::Temperature, 1e308, false},
+      {"25 MPa", GivenQuantity::Pressure, 25, true},
+      {"the largest pressure", GivenQuantity::Pressure, std::numeric_limits<double>::max(), false},
+  };
+  for (const Case& c : cases) {
+    const HomogenisationStart start =
+        HomogenisationFirstApproach(brine, c.given, c.value, BubbleMode);
+    EXPECT_EQ(start.finite, c.finite) << c.name;
+    const bool allFinite = std::isfinite(start.startValue) && std::isfinite(start.pressure) &&
+                           std::isfinite(Sum(start.x)) && std::isfinite(Sum(start.y));
+    EXPECT_EQ(allFinite, c.finite) << c.name;
+  }
+  EXPECT_TRUE(LiquidVapourFirstApproach(brine, 573.15).finite);
+  EXPECT_FALSE(LiquidVapourFirstApproach(brine, 1e308).finite);
+  EXPECT_FALSE(std::isfinite(LiquidVapourFirstApproach(brine, 1e308).pressure));
 }
 
 }  // namespace

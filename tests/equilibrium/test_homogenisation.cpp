@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -91,6 +92,32 @@ TEST(Homogenisation, ConvergedPointsAreEquilibria) {
   }
 }
 
+// Σ K·z is stationary in the incipient phase's composition at fixed T and P
+// (Gibbs–Duhem), so the objective of a bubble point vanishes while that
+// composition still moves. H2O 0.9 / CO2 0.1 at 40 MPa once stopped there
+// after 62 passes, at 286.8684 K with y_CO2 0.766402, ln f of CO2 1.5e-4
+// apart between the phases and a phase-Y volume that was no root of y. The
+// run goes on until the incipient phase has settled: the temperature is
+// where successive substitution, run to the end at that temperature, gives
+// Σ K·z = 1, and y is that substitution's vapour.
+TEST(Homogenisation, ABubblePointWaitsForItsIncipientPhaseToSettle) {
+  const Point p{"H2O 0.9, CO2 0.1 at 40 MPa",
+                Fluid({{H2O, 0.9}, {CO2, 0.1}}),
+                0,
+                GivenQuantity::Pressure,
+                40,
+                BubbleMode};
+  const EquilibriumResult r = FromFirstApproach(p);
+  ASSERT_EQ(r.message, EquilibriumMessage::Solution);
+  checks::ExpectCoexisting(0, r, p.name);
+  EXPECT_NEAR(r.answer, 286.8684009, 1e-7);
+  const checks::IncipientVapour settled =
+      checks::SettledVapour(p.bulk, 0, r.temperature, 40, Fluid({{H2O, 0.233}, {CO2, 0.767}}));
+  EXPECT_NEAR(settled.sumKz, 1.0, 1e-8);
+  EXPECT_NEAR(r.phaseY.composition[CO2], settled.y[CO2], 1e-8);
+  EXPECT_GT(std::fabs(r.phaseY.composition[CO2] - 0.766402), 3e-5);
+}
+
 // The liquid of a split boils, and its vapour condenses, at the split's
 // pressure, with the other phase of the split as the incipient phase: the
 // homogenisation and the split find the same equilibrium by different
@@ -156,10 +183,11 @@ TEST(Homogenisation, RunsEndWithTheirMessage) {
       // Butanes barely dissolve in brine: near room temperature their
       // coefficients in the liquid reach the 227 limit, the objective falls
       // by 25 orders of magnitude in one pass, and the secant step all but
-      // vanishes 4e73 away from a root. A stall, not a solution.
+      // vanishes 4e73 away from a root. The passes go on from that stall
+      // and end at 549 K, where both phases are the bulk fluid.
       {{"brine with traces of thirteen gases at 20 MPa", WithSalt(WaterWithGasTraces(3e-5), 10), 10,
         GivenQuantity::Pressure, 20, BubbleMode},
-       EquilibriumMessage::NoSolution,
+       EquilibriumMessage::TrivialSolution,
        true},
   };
   for (const Case& c : cases) {

@@ -80,22 +80,35 @@ TEST(LiquidVapourSplit, RunsEndWithTheirMessage) {
   struct Case {
     Split split;
     EquilibriumMessage message;
+    bool converged;
   };
   const Case cases[] = {
       // Below the liquid's own volume and above the vapour's: the phases
-      // are found, but no split of them fills the volume.
-      {{"water at 20 cm³/mol", Pure(H2O), 0, 20, 573.15}, EquilibriumMessage::FractionsOutOfRange},
+      // coexist and the split of them fills the volume, but with a vapour
+      // volume fraction below 0 or above 1.
+      {{"water at 20 cm³/mol", Pure(H2O), 0, 20, 573.15},
+       EquilibriumMessage::FractionsOutOfRange,
+       true},
+      {{"water at 700 cm³/mol", Pure(H2O), 0, 700, 573.15},
+       EquilibriumMessage::FractionsOutOfRange,
+       true},
+      // Far above the vapour's volume the volume balance asks for an amount
+      // fraction above 2, which the split replaces by 0.5: the phases no
+      // longer fill the volume, and no pass is a split.
       {{"water at 2000 cm³/mol", Pure(H2O), 0, 2000, 573.15},
-       EquilibriumMessage::FractionsOutOfRange},
-      // Above the critical curve one root serves both phases: the split
-      // is trivial, and two equal volumes give no volume fraction.
+       EquilibriumMessage::NoSolution,
+       false},
+      // Above the critical curve one root serves both phases, at any
+      // pressure; two equal volumes fill no volume but their own.
       {{"H2O-CO2 at 673.15 K", Fluid({{H2O, 0.5}, {CO2, 0.5}}), 0, 40, 673.15},
-       EquilibriumMessage::FractionsOutOfRange},
+       EquilibriumMessage::NoSolution,
+       false},
   };
   for (const Case& c : cases) {
     const EquilibriumResult r = FromFirstApproach(c.split);
     EXPECT_EQ(r.message, c.message) << c.split.name;
-    EXPECT_TRUE(r.converged) << c.split.name;
+    EXPECT_EQ(r.converged, c.converged) << c.split.name;
+    EXPECT_TRUE(r.phasesFound) << c.split.name;
   }
 }
 

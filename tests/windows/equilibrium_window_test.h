@@ -4,12 +4,15 @@
 // lists, editing a phase fraction as a user does, and resizing the window.
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <cmath>
+#include <initializer_list>
 
 #include "app/event_loop.h"
 #include "app/listbox.h"
@@ -51,6 +54,32 @@ inline void EditFraction(Window& window, const char* list, const QString& formul
   QTest::keyClicks(editor, typed);
   QTest::keyClick(editor, Qt::Key_Return);
   QTest::qWait(0);
+}
+
+// The window shows no result: no answer and no row in any of these lists.
+inline void ExpectNoResults(Window& window, std::initializer_list<const char*> lists) {
+  QCOMPARE(window.Text("Answer"), QString());
+  for (const char* list : lists)
+    QVERIFY2(ListOf(window, list).rowCount() == 0, list);
+}
+
+// No label, field or list cell of the window shows nan or inf.
+inline void ExpectOnlyNumbersShown(Window& window) {
+  const QRegularExpression notANumber(QStringLiteral("\\b(nan|inf)\\b"),
+                                      QRegularExpression::CaseInsensitiveOption);
+  QStringList texts;
+  for (const QLabel* label : window.findChildren<QLabel*>())
+    texts.append(label->text());
+  for (const QLineEdit* field : window.findChildren<QLineEdit*>())
+    texts.append(field->text());
+  for (QTableWidget* list : window.findChildren<QTableWidget*>()) {
+    for (int row = 0; row < list->rowCount(); ++row) {
+      for (int column = 0; column < list->columnCount(); ++column)
+        texts.append(Cell(*list, row, column));
+    }
+  }
+  for (const QString& text : texts)
+    QVERIFY2(!notANumber.match(text).hasMatch(), qPrintable(text));
 }
 
 // Resizes the window as the user drags its edge, to this content height.

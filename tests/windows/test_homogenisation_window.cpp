@@ -28,6 +28,11 @@ void SolveAt(BubbleDewPoint& window, const char* mode, const char* kelvin) {
 }
 
 const QString NoSolutionText = "No solution, adjust First Approach and try again";
+
+// Every list a run fills.
+const std::initializer_list<const char*> ResultLists = {
+    "ListBoxVmX", "ListBoxDX", "ListBoxPhaseX1", "ListBoxPhaseX2",
+    "ListBoxVmY", "ListBoxDY", "ListBoxPhaseY1", "ListBoxPhaseY2"};
 const QString TrivialText =
     "Possible trivial solution, optional: adjust First Approach and try again";
 
@@ -50,6 +55,8 @@ class TestHomogenisationWindow : public QObject {
   void runsThatFindNoSolutionSaySo();
   void givenTemperatureIsThisWindowsOwn();
   void entriesThatAreNoNumberAreRefused();
+  void refusalsEmptyEveryResult();
+  void firstApproachesWithoutFiniteValuesFillNothing();
   void clearKeepsModesCaptionsAndSharedState();
   void closingTheWindowStopsARunThatWritesNothing();
   void screenshots();
@@ -148,19 +155,20 @@ void TestHomogenisationWindow::firstApproachSplitsTheBulkFluidByTheMode() {
 void TestHomogenisationWindow::editedFractionsAreStoredUnlessTheyAreNoNumber() {
   BubbleDewPoint& window = OpenFor("0", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
   SolveAt(window, "Liquid1", "573.15");
-  Click(window, "FirstApproach");
   const Globals::Composition before = Globals::xgas;
   EditFraction(window, "ListBoxPhaseY", "CO2", "0.3");
   QCOMPARE(Globals::ygas[Globals::CO2], 0.3);
   QCOMPARE(Globals::xgas, before);
   EditFraction(window, "ListBoxPhaseX", "H2O", "2");
   QCOMPARE(Globals::xgas[Globals::H2O], 2.0);
+  QCOMPARE(ListOf(window, "ListBoxPhaseX1").rowCount(), 2);
 
   EditFraction(window, "ListBoxPhaseX", "H2O", "0,8");
   QCOMPARE(Globals::xgas[Globals::H2O], 2.0);
   QCOMPARE(Cell(ListOf(window, "ListBoxPhaseX"), RowOf(window, "ListBoxPhaseX", "H2O"), 1),
            QString("2"));
   QCOMPARE(window.Text("ResultText"), QString("Phase X: not a number"));
+  ExpectNoResults(window, ResultLists);
 }
 
 // Pure water has no bubble point but its saturation pressure: a bubble and
@@ -270,6 +278,94 @@ void TestHomogenisationWindow::entriesThatAreNoNumberAreRefused() {
   QCOMPARE(window.Text("ResultText"), QString());
 }
 
+// After a solution, a refused entry of "calculate" or of the first
+// approach, or a refused fluid, leaves no answer, no result row and no
+// marked phase; a refused first approach also takes back its start values.
+void TestHomogenisationWindow::refusalsEmptyEveryResult() {
+  BubbleDewPoint& window = OpenFor("5", {{"H2Onumber", "0.95"}, {"CO2number", "0.05"}});
+  const struct {
+    const char* field;
+    const char* text;
+    const char* button;
+    QString message;
+  } cases[] = {
+      {"dataEntry2", "37,4", "calculate", "homogenization pressure: not a number"},
+      {"dataEntry2", "0", "calculate", "homogenization pressure: not above 0 MPa"},
+      {"dataEntry2", "-37.4", "calculate", "homogenization pressure: not above 0 MPa"},
+      {"dataEntryTh", "-5", "calculate", "temperature: not above 0 K"},
+      {"dataEntryTh", "0", "FirstApproach", "temperature: not above 0 K"},
+      {"dataEntryTh", "abc", "FirstApproach", "temperature: not a number"},
+  };
+  for (const auto& c : cases) {
+    SolveAt(window, "Liquid1", "573.15");
+    QCOMPARE(ListOf(window, "ListBoxPhaseY2").rowCount(), 3);
+    QCOMPARE(window.Text("PhaseX1"), QString("Phase X, solution"));
+    TypeInto(window, c.field, c.text);
+    Click(window, c.button);
+    QCOMPARE(window.Text("ResultText"), c.message);
+    ExpectNoResults(window, ResultLists);
+    QCOMPARE(window.Text("PhaseX1"), QString("Phase X"));
+    if (QString(c.button) == "FirstApproach") {
+      QCOMPARE(window.Text("dataEntry2"), QString());
+      QCOMPARE(ListOf(window, "ListBoxPhaseX").rowCount(), 0);
+    }
+  }
+
+  Click(window, "RadioButtonPh");
+  TypeInto(window, "dataEntryPh", "-1");
+  Click(window, "FirstApproach");
+  QCOMPARE(window.Text("ResultText"), QString("pressure: not above 0 MPa"));
+
+  Click(window, "RadioButtonTh");
+  SolveAt(window, "Liquid1", "573.15");
+  TypeInto(WindowInstance<Start2Window>(), "NaClnumber", "5,5");
+  Click(window, "calculate");
+  QCOMPARE(window.Text("ResultText"), QString(FluidNeedsAdjusting));
+  ExpectNoResults(window, ResultLists);
+}
+
+// Far outside the start correlations (2 K, 1e-300 K, 1e308 K, or a
+// pressure of 1e999 read as the largest double) the first approach of a
+// brine has no finite start: the window says so, shows nothing, and keeps
+// the shared values; below 0 K the entry is refused. No nan or inf is
+// ever shown, and the next "calculate" refuses an entry: the temperature,
+// or the empty start value.
+void TestHomogenisationWindow::firstApproachesWithoutFiniteValuesFillNothing() {
+  BubbleDewPoint& window = OpenFor("10", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
+  SolveAt(window, "Liquid1", "573.15");
+  const Globals::Composition x = Globals::xgas, y = Globals::ygas;
+  const double T = Globals::TempKelvin, P = Globals::PresMPa;
+  const struct {
+    const char* given;
+    const char* text;
+    QString message;
+  } cases[] = {
+      {"RadioButtonTh", "2", "temperature: no finite first approach"},
+      {"RadioButtonTh", "1e-300", "temperature: no finite first approach"},
+      {"RadioButtonTh", "1e308", "temperature: no finite first approach"},
+      {"RadioButtonTh", "-5", "temperature: not above 0 K"},
+      {"RadioButtonPh", "1e999", "pressure: no finite first approach"},
+  };
+  for (const auto& c : cases) {
+    Click(window, c.given);
+    TypeInto(window, c.given == QString("RadioButtonTh") ? "dataEntryTh" : "dataEntryPh", c.text);
+    Click(window, "FirstApproach");
+    QCOMPARE(window.Text("ResultText"), c.message);
+    QCOMPARE(window.Text("dataEntry2"), QString());
+    QCOMPARE(ListOf(window, "ListBoxPhaseX").rowCount(), 0);
+    QCOMPARE(ListOf(window, "ListBoxPhaseY").rowCount(), 0);
+    QCOMPARE(Globals::xgas, x);
+    QCOMPARE(Globals::ygas, y);
+    QCOMPARE(Globals::TempKelvin, T);
+    QCOMPARE(Globals::PresMPa, P);
+    ExpectOnlyNumbersShown(window);
+    Click(window, "calculate");
+    QVERIFY2(window.Text("ResultText").contains(": not "), c.text);
+    ExpectNoResults(window, ResultLists);
+    ExpectOnlyNumbersShown(window);
+  }
+}
+
 void TestHomogenisationWindow::clearKeepsModesCaptionsAndSharedState() {
   BubbleDewPoint& window = OpenFor("0", {{"H2Onumber", "1"}});
   Click(window, "Celsius");
@@ -292,12 +388,12 @@ void TestHomogenisationWindow::clearKeepsModesCaptionsAndSharedState() {
 }
 
 // While a run goes on the window takes no clicks, none is replayed after
-// it, and closing the window ends the run with nothing written.
+// it, and closing the window ends the run with nothing written and nothing
+// of the run before it on show.
 void TestHomogenisationWindow::closingTheWindowStopsARunThatWritesNothing() {
   BubbleDewPoint& window = OpenFor("0", {{"H2Onumber", "1"}});
-  Click(window, "Liquid1");
-  TypeInto(window, "dataEntryTh", "573.15");
-  Click(window, "FirstApproach");
+  SolveAt(window, "Liquid1", "573.15");
+  QCOMPARE(ListOf(window, "ListBoxVmX").rowCount(), 1);
   const Globals::Composition x = Globals::xgas, y = Globals::ygas;
   const Globals::ComponentVector K = Globals::K_liq_vap;
   ImpatientUser::window = &window;
@@ -308,8 +404,7 @@ void TestHomogenisationWindow::closingTheWindowStopsARunThatWritesNothing() {
   QTest::qWait(50);
   QCOMPARE(ImpatientUser::passes, 3);
   QCOMPARE(window.Text("ResultText"), QString("stopped"));
-  QCOMPARE(window.Text("Answer"), QString());
-  QCOMPARE(ListOf(window, "ListBoxVmX").rowCount(), 0);
+  ExpectNoResults(window, ResultLists);
   QCOMPARE(Globals::xgas, x);
   QCOMPARE(Globals::ygas, y);
   QCOMPARE(Globals::K_liq_vap, K);

@@ -3,6 +3,7 @@
 #include "calculator_test.h"
 #include "eos/background_task.h"
 #include "eos/components.h"
+#include "eos/mixing.h"
 #include "eos/module_state.h"
 #include "equilibrium_window_test.h"
 #include "windows/liquid_vapour_window.h"
@@ -29,6 +30,11 @@ void SplitAt(LiquidVapourEq& window, const char* volume, const char* kelvin) {
   Click(window, "calculate");
 }
 
+// Every list a split fills.
+const std::initializer_list<const char*> ResultLists = {
+    "ListBoxFracX", "ListBoxVmX", "ListBoxDX", "ListBoxPhaseX1", "ListBoxPhaseX2",
+    "ListBoxFracY", "ListBoxVmY", "ListBoxDY", "ListBoxPhaseY1", "ListBoxPhaseY2"};
+
 double Shown(LiquidVapourEq& window, const char* oneRowList) {
   return Val(ColumnOf(window, oneRowList, 0).value(0));
 }
@@ -49,6 +55,9 @@ class TestLiquidVapourWindow : public QObject {
   void runsThatFindNoSplitSaySo();
   void editedListsStoreButDoNotEnterTheSplit();
   void entriesThatAreNoNumberAreRefused();
+  void refusalsEmptyEveryResult();
+  void molarVolumesNotAboveTheCoVolumeAreRefused();
+  void firstApproachesWithoutFiniteValuesFillNothing();
   void clearKeepsUnitAndSharedState();
   void closingTheWindowStopsARunThatWritesNothing();
   void screenshots();
@@ -189,6 +198,90 @@ void TestLiquidVapourWindow::entriesThatAreNoNumberAreRefused() {
   QCOMPARE(window.Text("ResultText"), QString("temperature: not a number"));
 }
 
+// After a split, a refused entry of "calculate" or of the first approach,
+// or a refused fluid, leaves no answer and no result row; a refused first
+// approach also takes back its start values.
+void TestLiquidVapourWindow::refusalsEmptyEveryResult() {
+  LiquidVapourEq& window = OpenFor("5", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
+  const struct {
+    const char* field;
+    const char* text;
+    const char* button;
+    QString message;
+  } cases[] = {
+      {"dataEntry", "100,5", "calculate", "molar volume: not a number"},
+      {"dataEntry1", "-5", "calculate", "temperature: not above 0 K"},
+      {"dataEntry2", "0", "calculate", "pressure: not above 0 MPa"},
+      {"dataEntry3", "", "calculate", "volume fraction of vapour phase: not a number"},
+      {"dataEntry1", "0", "CalFirstApproach", "temperature: not above 0 K"},
+  };
+  for (const auto& c : cases) {
+    SplitAt(window, "100", "573.15");
+    QCOMPARE(ListOf(window, "ListBoxPhaseY2").rowCount(), 3);
+    TypeInto(window, c.field, c.text);
+    Click(window, c.button);
+    QCOMPARE(window.Text("ResultText"), c.message);
+    ExpectNoResults(window, ResultLists);
+    if (QString(c.button) == "CalFirstApproach") {
+      for (const char* start : {"dataEntry2", "dataEntry3"})
+        QCOMPARE(window.Text(start), QString());
+      QCOMPARE(ListOf(window, "ListBoxPhaseY").rowCount(), 0);
+    }
+  }
+
+  SplitAt(window, "100", "573.15");
+  TypeInto(WindowInstance<Start2Window>(), "NaClnumber", "5,5");
+  Click(window, "calculate");
+  QCOMPARE(window.Text("ResultText"), QString(FluidNeedsAdjusting));
+  ExpectNoResults(window, ResultLists);
+}
+
+// Water at 550.27 K and a molar volume of -10, 0 or 2 cm³/mol, none above
+// its co-volume: once split at 6.15 MPa into halves, or shown with volume
+// fractions of 11.32 and -10.32. Now the entry is refused and nothing is
+// computed.
+void TestLiquidVapourWindow::molarVolumesNotAboveTheCoVolumeAreRefused() {
+  LiquidVapourEq& window = OpenFor("0", {{"H2Onumber", "1"}});
+  Enter(window, "100", "550.27");
+  Click(window, "CalFirstApproach");
+  const Globals::ComponentVector K = Globals::K_liq_vap;
+  const QString refusal = QStringLiteral(u"molar volume: not above the co-volume, %1 cm\u00B3/mol")
+                              .arg(Str(Globals::bMixture(Globals::fraction, 0)));
+  for (const char* volume : {"-10", "0", "2"}) {
+    TypeInto(window, "dataEntry", volume);
+    Click(window, "calculate");
+    QCOMPARE(window.Text("ResultText"), refusal);
+    ExpectNoResults(window, ResultLists);
+    QCOMPARE(Globals::K_liq_vap, K);
+  }
+}
+
+// At -5 K the entry is refused; at 1e308 K the first approach has no
+// finite start: the window says so, shows nothing and keeps the shared
+// values. No nan or inf is ever shown.
+void TestLiquidVapourWindow::firstApproachesWithoutFiniteValuesFillNothing() {
+  LiquidVapourEq& window = OpenFor("0", {{"H2Onumber", "1"}});
+  SplitAt(window, "100", "573.15");
+  const Globals::ComponentVector K = Globals::K_liq_vap;
+  const double T = Globals::TempKelvin, P = Globals::PresMPa;
+  const std::pair<const char*, QString> cases[] = {
+      {"-5", "temperature: not above 0 K"},
+      {"1e308", "temperature: no finite first approach"},
+  };
+  for (const auto& [kelvin, message] : cases) {
+    TypeInto(window, "dataEntry1", kelvin);
+    Click(window, "CalFirstApproach");
+    QCOMPARE(window.Text("ResultText"), message);
+    for (const char* start : {"dataEntry2", "dataEntry3"})
+      QCOMPARE(window.Text(start), QString());
+    QCOMPARE(ListOf(window, "ListBoxPhaseX").rowCount(), 0);
+    QCOMPARE(Globals::K_liq_vap, K);
+    QCOMPARE(Globals::TempKelvin, T);
+    QCOMPARE(Globals::PresMPa, P);
+    ExpectOnlyNumbersShown(window);
+  }
+}
+
 void TestLiquidVapourWindow::clearKeepsUnitAndSharedState() {
   LiquidVapourEq& window = OpenFor("0", {{"H2Onumber", "1"}});
   Click(window, "Celsius");
@@ -210,10 +303,12 @@ void TestLiquidVapourWindow::clearKeepsUnitAndSharedState() {
   QCOMPARE(Globals::PresMPa, P);
 }
 
+// Closing the window stops a split: nothing is written, and nothing of the
+// split before it stays on show.
 void TestLiquidVapourWindow::closingTheWindowStopsARunThatWritesNothing() {
   LiquidVapourEq& window = OpenFor("0", {{"H2Onumber", "1"}});
-  Enter(window, "100", "573.15");
-  Click(window, "CalFirstApproach");
+  SplitAt(window, "100", "573.15");
+  QCOMPARE(ListOf(window, "ListBoxFracY").rowCount(), 1);
   const Globals::ComponentVector K = Globals::K_liq_vap;
   ImpatientUser::window = &window;
   ImpatientUser::passes = 0;
@@ -223,8 +318,7 @@ void TestLiquidVapourWindow::closingTheWindowStopsARunThatWritesNothing() {
   QTest::qWait(50);
   QCOMPARE(ImpatientUser::passes, 3);
   QCOMPARE(window.Text("ResultText"), QString("stopped"));
-  QCOMPARE(window.Text("Answer"), QString());
-  QCOMPARE(ListOf(window, "ListBoxFracY").rowCount(), 0);
+  ExpectNoResults(window, ResultLists);
   QCOMPARE(Globals::K_liq_vap, K);
 }
 
