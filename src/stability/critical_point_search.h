@@ -18,7 +18,10 @@ struct CriticalPointResult {
   double pressure = 0.0;     // MPa
 };
 
-// For a pure fluid (one fraction exactly 1.0): the spinodal point at the
+// Whether one fraction is exactly 1.0.
+bool IsPureFluid(const Composition& x);
+
+// For a pure fluid: the spinodal point at the
 // pseudo-critical volume. For a mixture: a secant search on the molar
 // volume for a zero of the critical function D(V) at the spinodal
 // temperature T(V), from the two first guesses, each step at most a fifth

@@ -140,7 +140,6 @@ Globals::RaoultMode BubbleDewPoint::Mode() const {
 }
 
 std::optional<double> BubbleDewPoint::GivenValue() {
-  if (!FluidAsEntered()) return std::nullopt;
   if (Given() == Globals::GivenQuantity::Pressure) return TypedEntry("dataEntryPh", "pressure");
   return TypedKelvin();
 }
@@ -180,18 +179,20 @@ void BubbleDewPoint::FirstApproach_Action() {
   SetText("ResultText", QString());
   SetText("PhaseX1", QStringLiteral("Phase X"));
   SetText("PhaseY1", QStringLiteral("Phase Y"));
+  const std::optional<Fluid> fluid = AcceptedFluid();
+  if (!fluid) return;
   const std::optional<double> given = GivenValue();
   if (!given) return;
   ClearMessage();
   const Globals::HomogenisationStart start =
-      Globals::HomogenisationFirstApproach(Globals::fraction, Given(), *given, Mode());
+      Globals::HomogenisationFirstApproach(fluid->fraction, Given(), *given, Mode());
   Globals::TempKelvin = start.temperature;
   Globals::PresMPa = start.pressure;
   Globals::K_liq_vap = start.K;
   Globals::xgas = start.x;
   Globals::ygas = start.y;
   SetText("dataEntry2", Str(start.startValue));
-  ShowPhaseLists();
+  ShowPhaseLists(fluid->fraction);
   DeleteRowsOf(*this, {"ListBoxVmX", "ListBoxDX", "ListBoxPhaseX1", "ListBoxPhaseX2", "ListBoxVmY",
                        "ListBoxDY", "ListBoxPhaseY1", "ListBoxPhaseY2"});
   SetText("Answer", QString());
@@ -204,6 +205,8 @@ void BubbleDewPoint::FirstApproach_Action() {
 void BubbleDewPoint::calculate_Action() {
   SetText("PhaseX1", QStringLiteral("Phase X"));
   SetText("PhaseY1", QStringLiteral("Phase Y"));
+  const std::optional<Fluid> fluid = AcceptedFluid();
+  if (!fluid) return;
   const std::optional<double> given = GivenValue();
   if (!given) return;
   const std::optional<double> start = TypedEntry(
@@ -212,8 +215,8 @@ void BubbleDewPoint::calculate_Action() {
   if (!start) return;
   ClearMessage();
   const Globals::HomogenisationInput in{
-      Globals::fraction, Globals::massNaCl, Given(), *given, *start, Mode(),
-      Globals::xgas,     Globals::ygas};
+      fluid->fraction, fluid->salinity, Given(), *given, *start, Mode(),
+      Globals::xgas,   Globals::ygas};
   const Globals::EquilibriumResult result =
       RunLongSearch(*this, [&] { return Globals::Homogenisation(in); });
   ShowEquilibrium(*this, result, in.bulk);

@@ -66,10 +66,11 @@ double MolarVolume() {
   return Globals::MolarVolumes[0];
 }
 
-// The pressures along the molar volume, from the temperature before the
-// first row (K) in steps up to the maximum (°C).
-std::vector<Globals::IsochoreRow> Table(double before, double step, double maximumCelsius) {
-  return Globals::IsochoreRows(Globals::fraction, Globals::massNaCl, MolarVolume(), before, step,
+// The fluid's pressures along the molar volume, from the temperature before
+// the first row (K) in steps up to the maximum (°C).
+std::vector<Globals::IsochoreRow> Table(const Fluid& fluid, double before, double step,
+                                        double maximumCelsius) {
+  return Globals::IsochoreRows(fluid.fraction, fluid.salinity, MolarVolume(), before, step,
                                maximumCelsius + Globals::ZeroCelsius);
 }
 
@@ -81,10 +82,11 @@ Isochore::Isochore() {
 
 void Isochore::Event_Activate() {
   SetText("ResultV", Str(MolarVolume()));
-  SetText("ResultV1", ResultText(Globals::Density(Globals::fraction, MolarVolume())));
   DeleteAllRows(List(*this));
   SetHeading(List(*this), 0, QStringLiteral(u"Temperature (\u02DAC)"));
   SetHeading(List(*this), 1, QStringLiteral("Pressure (MPa)"));
+  const std::optional<Fluid> fluid = AcceptedFluid();
+  if (fluid) SetText("ResultV1", ResultText(Globals::Density(fluid->fraction, MolarVolume())));
 }
 
 std::optional<Isochore::Entries> Isochore::ReadEntries() {
@@ -104,19 +106,27 @@ std::optional<Isochore::Entries> Isochore::ReadEntries() {
   return Entries{*minimum, *maximum, *step};
 }
 
-bool Isochore::FluidAsEntered() {
-  if (!RefusedFluidEntry()) return true;
+// Without one, the density and the table go, and the line below the
+// export button says why until the fluid is accepted again.
+std::optional<Fluid> Isochore::AcceptedFluid() {
+  const FluidReading reading = ReadAcceptedFluid();
+  if (reading.fluid) {
+    const QString shown = Text("ExportResult");
+    if (shown == FluidNeedsAdjusting || shown == FluidChanged) SetText("ExportResult", QString());
+    return reading.fluid;
+  }
+  SetText("ResultV1", QString());
   DeleteAllRows(List(*this));
-  SetText("ExportResult", FluidNeedsAdjusting);
-  return false;
+  SetText("ExportResult", reading.why);
+  return std::nullopt;
 }
 
 void Isochore::calculate_Action() {
-  if (!FluidAsEntered()) return;
-  if (Text("ExportResult") == FluidNeedsAdjusting) SetText("ExportResult", QString());
+  const std::optional<Fluid> fluid = AcceptedFluid();
+  if (!fluid) return;
   const std::optional<Entries> entries = ReadEntries();
   if (!entries) return;
-  const auto rows = Table((entries->minimumCelsius + Globals::ZeroCelsius) - entries->step,
+  const auto rows = Table(*fluid, (entries->minimumCelsius + Globals::ZeroCelsius) - entries->step,
                           entries->step, entries->maximumCelsius);
   QTableWidget& list = List(*this);
   DeleteAllRows(list);
@@ -128,7 +138,8 @@ void Isochore::calculate_Action() {
 void Isochore::Export_Action() {
   // The line below the button only ever tells of this export.
   SetText("ExportResult", QString());
-  if (!FluidAsEntered()) return;
+  const std::optional<Fluid> fluid = AcceptedFluid();
+  if (!fluid) return;
   const std::optional<Entries> entries = ReadEntries();
   if (!entries) return;
   // The file is named after the molar volume; only a finite number makes a
@@ -137,7 +148,7 @@ void Isochore::Export_Action() {
     SetText("ExportResult", QStringLiteral("export failed: no molar volume"));
     return;
   }
-  const auto rows = Table((entries->minimumCelsius - entries->step) + Globals::ZeroCelsius,
+  const auto rows = Table(*fluid, (entries->minimumCelsius - entries->step) + Globals::ZeroCelsius,
                           entries->step, entries->maximumCelsius);
   const ExportOutcome outcome = WriteIsochoreFile(Str(MolarVolume()) + ".txt", rows);
   SetText("ExportResult", outcome.written

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/start2_window.h"
 #include "app/window_builder.h"
 
 namespace app {
@@ -28,9 +29,8 @@ class Isochore : public Window {
   // The three entries; none after "put number" has replaced each that is
   // not a number or fails its check.
   std::optional<Entries> ReadEntries();
-  // Whether the fluid window holds the fluid the user entered; otherwise
-  // the table is emptied and the line below it says so.
-  bool FluidAsEntered();
+  // The fluid "continue" accepted, while the fluid window still holds it.
+  std::optional<Fluid> AcceptedFluid();
 };
 
 }  // namespace app

@@ -131,12 +131,12 @@ LiquidVapourEq::LiquidVapourEq() : PhaseEquilibriumWindow(Design) {
 
 void LiquidVapourEq::CalFirstApproach_Action() {
   SetText("ResultText", QString());
-  if (!FluidAsEntered()) return;
+  const std::optional<Fluid> fluid = AcceptedFluid();
+  if (!fluid) return;
   const std::optional<double> T = TypedKelvin();
   if (!T) return;
   ClearMessage();
-  const Globals::LiquidVapourStart start =
-      Globals::LiquidVapourFirstApproach(Globals::fraction, *T);
+  const Globals::LiquidVapourStart start = Globals::LiquidVapourFirstApproach(fluid->fraction, *T);
   Globals::TempKelvin = *T;
   Globals::PresMPa = start.pressure;
   Globals::K_liq_vap = start.K;
@@ -144,7 +144,7 @@ void LiquidVapourEq::CalFirstApproach_Action() {
   Globals::ygas = start.y;
   SetText("dataEntry3", Str(start.vapourVolumeFraction));
   SetText("dataEntry2", Str(start.pressure));
-  ShowPhaseLists();
+  ShowPhaseLists(fluid->fraction);
   SetText("Answer", QString());
   DeleteRowsOf(*this,
                {"ListBoxVmX", "ListBoxDX", "ListBoxFracX", "ListBoxPhaseX1", "ListBoxPhaseX2",
@@ -155,7 +155,8 @@ void LiquidVapourEq::CalFirstApproach_Action() {
 // recomputes both phases from the bulk fluid: the edited lists do not enter
 // it. Only the K-values of a finished run are kept.
 void LiquidVapourEq::calculate_Action() {
-  if (!FluidAsEntered()) return;
+  const std::optional<Fluid> fluid = AcceptedFluid();
+  if (!fluid) return;
   const std::optional<double> V = TypedEntry("dataEntry", "molar volume");
   if (!V) return;
   const std::optional<double> T = TypedKelvin();
@@ -165,7 +166,7 @@ void LiquidVapourEq::calculate_Action() {
   const std::optional<double> beta = TypedEntry("dataEntry3", "volume fraction of vapour phase");
   if (!beta) return;
   ClearMessage();
-  const Globals::LiquidVapourInput in{Globals::fraction, Globals::massNaCl, *V, *T, *P, *beta,
+  const Globals::LiquidVapourInput in{fluid->fraction, fluid->salinity, *V, *T, *P, *beta,
                                       Globals::K_liq_vap};
   const Globals::EquilibriumResult result =
       RunLongSearch(*this, [&] { return Globals::LiquidVapourSplit(in); });

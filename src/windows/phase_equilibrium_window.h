@@ -18,9 +18,9 @@ class PhaseEquilibriumWindow : public CalculatorWindow {
  protected:
   using CalculatorWindow::CalculatorWindow;
 
-  // Fills both lists with the present components of the defined fluid and
+  // Fills both lists with the present components of the bulk fluid and
   // their fractions in xgas and ygas.
-  void ShowPhaseLists();
+  void ShowPhaseLists(const Globals::Composition& bulk);
 };
 
 }  // namespace app
