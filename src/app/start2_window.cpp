@@ -285,6 +285,10 @@ void Start2Window::ShowRefusal(const RefusedField& refused) {
   field.selectAll();
 }
 
+bool IsFluidMessage(const QString& text) {
+  return text == FluidNeedsAdjusting || text == FluidChanged;
+}
+
 FluidReading ReadAcceptedFluid() {
   const Window* fluid = FindWindow(typeid(Start2Window));
   if (!fluid) return {std::nullopt, FluidChanged};

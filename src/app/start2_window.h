@@ -21,6 +21,9 @@ struct Fluid {
 inline constexpr const char* FluidNeedsAdjusting = "fluid needs adjusting";
 inline constexpr const char* FluidChanged = "fluid changed: press continue";
 
+// Whether the text is one of these two.
+bool IsFluidMessage(const QString& text);
+
 // The accepted fluid while the fluid window's fields still hold it; else
 // none and why: a field holds refused text, or the fields differ from what
 // "continue" accepted last (or it has accepted nothing).

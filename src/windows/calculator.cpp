@@ -59,9 +59,16 @@ void CalculatorWindow::ClearMessage() {
     control(covered).show();
 }
 
+// Once the fluid is accepted again, what the window said of it is out of
+// date, also where an activation shows no result of its own.
 std::optional<Fluid> CalculatorWindow::AcceptedFluid() {
   const FluidReading reading = ReadAcceptedFluid();
-  if (!reading.fluid) Refuse(reading.why);
+  if (!reading.fluid) {
+    Refuse(reading.why);
+  } else if (IsFluidMessage(Text(design_.messageField))) {
+    SetText(design_.messageField, QString());
+    ClearMessage();
+  }
   return reading.fluid;
 }
 

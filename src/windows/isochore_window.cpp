@@ -111,8 +111,7 @@ std::optional<Isochore::Entries> Isochore::ReadEntries() {
 std::optional<Fluid> Isochore::AcceptedFluid() {
   const FluidReading reading = ReadAcceptedFluid();
   if (reading.fluid) {
-    const QString shown = Text("ExportResult");
-    if (shown == FluidNeedsAdjusting || shown == FluidChanged) SetText("ExportResult", QString());
+    if (IsFluidMessage(Text("ExportResult"))) SetText("ExportResult", QString());
     return reading.fluid;
   }
   SetText("ResultV1", QString());
