@@ -129,8 +129,8 @@ void CriticalPointWindow::calculate_Action() {
   const Globals::CriticalPointResult result = RunLongSearch(*this, [&] {
     const double pseudoCriticalVolume =
         pure ? Globals::PseudoCritical(fluid->fraction, fluid->salinity).volume : 0.0;
-    return Globals::CriticalPointSearch(fluid->fraction, fluid->salinity, *firstGuess,
-                                        *secondGuess, pseudoCriticalVolume);
+    return Globals::CriticalPointSearch(fluid->fraction, fluid->salinity, *firstGuess, *secondGuess,
+                                        pseudoCriticalVolume);
   });
   ClearMessage();
   if (result.stopped) {

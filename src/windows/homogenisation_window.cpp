@@ -214,9 +214,9 @@ void BubbleDewPoint::calculate_Action() {
                                                                    : "homogenization temperature");
   if (!start) return;
   ClearMessage();
-  const Globals::HomogenisationInput in{
-      fluid->fraction, fluid->salinity, Given(), *given, *start, Mode(),
-      Globals::xgas,   Globals::ygas};
+  const Globals::HomogenisationInput in{fluid->fraction, fluid->salinity, Given(),
+                                        *given,          *start,          Mode(),
+                                        Globals::xgas,   Globals::ygas};
   const Globals::EquilibriumResult result =
       RunLongSearch(*this, [&] { return Globals::Homogenisation(in); });
   ShowEquilibrium(*this, result, in.bulk);

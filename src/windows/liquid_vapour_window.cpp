@@ -166,8 +166,8 @@ void LiquidVapourEq::calculate_Action() {
   const std::optional<double> beta = TypedEntry("dataEntry3", "volume fraction of vapour phase");
   if (!beta) return;
   ClearMessage();
-  const Globals::LiquidVapourInput in{fluid->fraction, fluid->salinity, *V, *T, *P, *beta,
-                                      Globals::K_liq_vap};
+  const Globals::LiquidVapourInput in{fluid->fraction, fluid->salinity,   *V, *T, *P,
+                                      *beta,           Globals::K_liq_vap};
   const Globals::EquilibriumResult result =
       RunLongSearch(*this, [&] { return Globals::LiquidVapourSplit(in); });
   ShowEquilibrium(*this, result, in.bulk);

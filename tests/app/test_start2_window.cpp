@@ -19,8 +19,7 @@ namespace {
 using Entries = QList<QPair<QString, QString>>;  // field, typed text
 
 bool IsMarked(const Window& window, const char* field) {
-  return window.control<QLineEdit>(field).palette().color(QPalette::Base) ==
-         RefusedEntryBackground;
+  return window.control<QLineEdit>(field).palette().color(QPalette::Base) == RefusedEntryBackground;
 }
 
 bool IsShown(const std::type_info& windowClass) {

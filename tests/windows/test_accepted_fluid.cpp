@@ -309,6 +309,9 @@ void TestAcceptedFluid::nothingIsComputedFromAFluidNotAccepted() {
   const Shared before = SharedNow();
   c.run(window);
   QCOMPARE(Said(window, c), why);
+  // The whole text shows.
+  if (auto* label = c.said ? qobject_cast<QLabel*>(&window.control(c.said)) : nullptr)
+    QVERIFY(label->sizeHint().width() <= label->width());
   for (const char* result : c.results)
     QVERIFY2(window.Text(result).isEmpty(), result);
   for (const char* name : c.lists) {
