@@ -215,14 +215,17 @@ void TestCriticalPointWindow::refusesGuessesThatAreNotWholeNumbers_data() {
   }
 }
 
-// No search, no shared value changes; the next search shows its results
-// with their units again.
+// No search, no shared value changes, the results of the search before are
+// gone; the next search shows its results with their units again.
 void TestCriticalPointWindow::refusesGuessesThatAreNotWholeNumbers() {
   QFETCH(QByteArray, field);
   QFETCH(QString, text);
   QFETCH(QString, message);
   CriticalPointWindow& window = OpenFor({{"O2number", "0.5"}, {"Arnumber", "0.5"}});
   const QString guess = Shown(window, field.constData());
+  Click(window, "calculate");
+  QVERIFY(!Shown(window, "ResultT").isEmpty());
+  QVERIFY(!Shown(window, "ResultP").isEmpty());
   Globals::TempKelvin = 500;
   Globals::PresMPa = 7.5;
   TypeInto(window, field.constData(), text);
