@@ -58,6 +58,7 @@ class Start2Window : public Window {
   void Arnumber_TextChange();
   void PushButton1_Action();
 
+  // The fluid accepted last, while the fields still hold it (ReadAcceptedFluid).
   FluidReading Reading() const;
   // Whether a field holds text that the window refuses.
   bool HoldsRefusedEntry() const { return FirstRefusedField().has_value(); }
