@@ -4,6 +4,8 @@
 
 #include "app/fluid_composition.h"
 #include "app/number_text.h"
+#include "app/start2_window.h"
+#include "app/window_registry.h"
 #include "eos/components.h"
 #include "eos/module_state.h"
 
@@ -81,6 +83,11 @@ const ControlTable<BulkComp> Controls{
 };
 // clang-format on
 
+// The value label of component k: "StaticTextNaCl", "StaticTextH2O", ...
+std::string LabelOf(Globals::Component k) {
+  return "StaticText" + std::string(Globals::ComponentName(k));
+}
+
 }  // namespace
 
 BulkComp::BulkComp() {
@@ -88,17 +95,22 @@ BulkComp::BulkComp() {
 }
 
 // Writes the whole fluid into xgas, which the phase-equilibrium windows
-// share as their phase X, and shows it.
+// share as their phase X, and shows it: a preview of the entries as they
+// stand, accepted by "continue" or not, but never of text the fluid window
+// refuses, whose stored entries are not what the user sees.
 void BulkComp::Event_Activate() {
+  if (WindowInstance<Start2Window>().HoldsRefusedEntry()) {
+    for (Globals::Component k = 0; k < Globals::ComponentCount; ++k)
+      SetText(LabelOf(k).c_str(), QString());
+    return SetText(LabelOf(Globals::NaCl).c_str(), FluidNeedsAdjusting);
+  }
   Globals::MolecularMasses();
   const WholeFluid whole = WholeFluidComposition(Globals::IntegerFraction, Globals::PrecisionFactor,
                                                  Globals::massNaCl, Globals::MM);
   Globals::xgas = whole.fraction;
   Globals::molNaCl = whole.molNaCl;
-  for (Globals::Component k = 0; k < Globals::ComponentCount; ++k) {
-    const std::string label = "StaticText" + std::string(Globals::ComponentName(k));
-    SetText(label.c_str(), Str(Globals::xgas[k]));
-  }
+  for (Globals::Component k = 0; k < Globals::ComponentCount; ++k)
+    SetText(LabelOf(k).c_str(), Str(Globals::xgas[k]));
 }
 
 }  // namespace app

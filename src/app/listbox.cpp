@@ -25,6 +25,7 @@ QTableWidgetItem& ItemOf(QTableWidget& list, int row, int column) {
 }  // namespace
 
 void DeleteAllRows(QTableWidget& list) {
+  list.clearSpans();
   list.setRowCount(0);
 }
 
@@ -59,6 +60,17 @@ void EditCell(QTableWidget& list, int row, int column) {
 
 void SetHeading(QTableWidget& list, int column, const QString& text) {
   list.setHorizontalHeaderItem(column, new QTableWidgetItem(text));
+}
+
+void ShowNote(QTableWidget& list, const QString& text) {
+  DeleteAllRows(list);
+  AddRow(list, {text});
+  list.setSpan(0, 0, 1, list.columnCount());
+}
+
+bool ShowsNote(const QTableWidget& list) {
+  return list.rowCount() == 1 && list.columnSpan(0, 0) == list.columnCount() &&
+         list.columnCount() > 1;
 }
 
 }  // namespace app

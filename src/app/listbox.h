@@ -26,4 +26,10 @@ void EditCell(QTableWidget& list, int row, int column);
 
 void SetHeading(QTableWidget& list, int column, const QString& text);
 
+// Empties the list and shows the text as its one row, across every column:
+// why the list holds no results.
+void ShowNote(QTableWidget& list, const QString& text);
+// Whether the list shows such a note.
+bool ShowsNote(const QTableWidget& list);
+
 }  // namespace app

@@ -31,8 +31,10 @@
 // cursor shows: the user's clicks and keys reach nothing in it, and none
 // waits to run afterwards. The other windows, the menus and Quit stay live;
 // a handler they raise runs after the search, as every handler raised
-// during another does. Closing the busy window, or Quit (menu or shortcut),
-// makes the search stop at its next pass.
+// during another does. The busy window's own activation (the user coming
+// back to watch) is not run at all: afterwards it would undo the result.
+// Closing the busy window, or Quit (menu or shortcut), makes the search
+// stop at its next pass.
 namespace app {
 
 // Shown where a stopped search's result would be.

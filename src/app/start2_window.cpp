@@ -128,6 +128,11 @@ std::optional<QString> FractionRefusal(const QString& text) {
   return IsNumber(text) ? FractionOutOfRange : NotANumber;
 }
 
+// Why the text of component k's field is refused; none when accepted.
+std::optional<QString> EntryRefusal(Globals::Component k, const QString& text) {
+  return k == Globals::NaCl ? SalinityRefusal(text) : FractionRefusal(text);
+}
+
 std::int64_t EntrySum() {
   std::int64_t sum = 0;
   for (const std::int64_t entry : Globals::IntegerFraction)
@@ -143,12 +148,12 @@ Start2Window::Start2Window() {
 
 void Start2Window::NaClnumber_TextChange() {
   const QString text = Text("NaClnumber");
-  if (const auto refusal = SalinityRefusal(text)) return SetText("Sum", *refusal);
-  Globals::IntegerFraction[Globals::NaCl] = 0;
-  Globals::fraction[Globals::NaCl] = 0.0;
-  Globals::massNaCl = Val(text);
-  const QString shown = Text("Sum");
-  if (shown == SalinityOutOfRange || shown == NotANumber) ShowRunningSum();
+  if (!SalinityRefusal(text)) {
+    Globals::IntegerFraction[Globals::NaCl] = 0;
+    Globals::fraction[Globals::NaCl] = 0.0;
+    Globals::massNaCl = Val(text);
+  }
+  EntryEdited(true);
 }
 
 // The fourteen fraction fields differ only in their component.
@@ -182,18 +187,23 @@ void Start2Window::continue2_Action() {
   }
   Globals::fraction = whole.fraction;
   Globals::molNaCl = whole.molNaCl;
+  accepted_ = Fluid{whole.fraction, Globals::massNaCl};
+  acceptedEntries_ = Entered();
   ShowWindow<Start3Window>();
 }
 
 // Empties the fields and what they stand for, so that no entry the user can
-// no longer see takes part in the next sum.
+// no longer see takes part in the next sum. The calculations wait for the
+// next fluid.
 void Start2Window::Clear_Action() {
+  accepted_.reset();
   Globals::fraction = {};
   for (Globals::Component k = 0; k < Globals::ComponentCount; ++k)
     SetText(FieldOf(k).c_str(), "");
   Globals::IntegerFraction = {};
   Globals::massNaCl = 0.0;
   Globals::molNaCl = 0.0;
+  MarkRefusedFields();
   ShowRunningSum();
 }
 
@@ -204,13 +214,34 @@ void Start2Window::PushButton1_Action() {
 }
 
 // Stores the entry of component k in units of 10^-12, rounded to the
-// nearest unit, and shows the new sum. An entry out of range is not stored.
+// nearest unit. An entry out of range is not stored.
 void Start2Window::FractionEntered(Globals::Component k) {
   const QString text = Text(FieldOf(k).c_str());
-  if (const auto refusal = FractionRefusal(text)) return SetText("Sum", *refusal);
-  const double units = static_cast<double>(Globals::PrecisionFactor) * Val(text);
-  Globals::IntegerFraction[k] = Globals::DoubleToInt64(units);
-  ShowRunningSum();
+  if (!FractionRefusal(text)) {
+    const double units = static_cast<double>(Globals::PrecisionFactor) * Val(text);
+    Globals::IntegerFraction[k] = Globals::DoubleToInt64(units);
+  }
+  EntryEdited(false);
+}
+
+// Every refused field is marked, and Sum tells of the first while any is
+// refused, whichever field was edited. Otherwise a fraction edit shows the
+// running sum; a salinity edit changes no sum, so it replaces only a
+// refusal, not what a button wrote.
+void Start2Window::EntryEdited(bool salinity) {
+  MarkRefusedFields();
+  if (const auto refused = FirstRefusedField()) return SetText("Sum", refused->message);
+  const QString shown = Text("Sum");
+  const bool refusalShown =
+      shown == SalinityOutOfRange || shown == FractionOutOfRange || shown == NotANumber;
+  if (!salinity || refusalShown) ShowRunningSum();
+}
+
+void Start2Window::MarkRefusedFields() {
+  for (Globals::Component k = 0; k < Globals::ComponentCount; ++k) {
+    const std::string field = FieldOf(k);
+    SetMarked(field.c_str(), EntryRefusal(k, Text(field.c_str())).has_value());
+  }
 }
 
 void Start2Window::ShowRunningSum() {
@@ -223,20 +254,27 @@ void Start2Window::ShowRunningSum() {
 // entries themselves may since have been rewritten elsewhere (the
 // homogenisation procedure does), so only the texts are checked here.
 std::optional<Start2Window::RefusedField> Start2Window::FirstRefusedField() const {
-  if (const auto refusal = SalinityRefusal(Text("NaClnumber"))) {
-    return RefusedField{"NaClnumber", *refusal};
-  }
-  for (Globals::Component k = 1; k < Globals::ComponentCount; ++k) {
+  for (Globals::Component k = 0; k < Globals::ComponentCount; ++k) {
     const std::string field = FieldOf(k);
-    if (const auto refusal = FractionRefusal(Text(field.c_str())))
+    if (const auto refusal = EntryRefusal(k, Text(field.c_str())))
       return RefusedField{field, *refusal};
   }
   return std::nullopt;
 }
 
-std::optional<QString> Start2Window::RefusedEntry() const {
-  const auto refused = FirstRefusedField();
-  return refused ? std::optional(refused->message) : std::nullopt;
+Start2Window::EntryValues Start2Window::Entered() const {
+  EntryValues values{};
+  for (Globals::Component k = 0; k < Globals::ComponentCount; ++k)
+    values[k] = Val(Text(FieldOf(k).c_str()));
+  return values;
+}
+
+// Compares what the fields say, not the stored entries: the homogenisation
+// procedure rewrites those, and an edit may be typed back to what it was.
+FluidReading Start2Window::Reading() const {
+  if (FirstRefusedField()) return {std::nullopt, FluidNeedsAdjusting};
+  if (!accepted_ || Entered() != acceptedEntries_) return {std::nullopt, FluidChanged};
+  return {accepted_, QString()};
 }
 
 // Says why, and puts the cursor in the field with its text selected.
@@ -247,9 +285,14 @@ void Start2Window::ShowRefusal(const RefusedField& refused) {
   field.selectAll();
 }
 
-std::optional<QString> RefusedFluidEntry() {
+bool IsFluidMessage(const QString& text) {
+  return text == FluidNeedsAdjusting || text == FluidChanged;
+}
+
+FluidReading ReadAcceptedFluid() {
   const Window* fluid = FindWindow(typeid(Start2Window));
-  return fluid ? static_cast<const Start2Window*>(fluid)->RefusedEntry() : std::nullopt;
+  if (!fluid) return {std::nullopt, FluidChanged};
+  return static_cast<const Start2Window*>(fluid)->Reading();
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,29 @@
 #include "eos/types.h"
 
 namespace app {
+
+// The fluid every calculation uses: the whole fluid, NaCl included, and
+// its salinity, as the last successful "continue" made them.
+struct Fluid {
+  Globals::Composition fraction;
+  double salinity;  // mass % NaCl of NaCl + H2O
+};
+
+// Why no calculation may use the fluid now, short enough to stand where a
+// result would.
+inline constexpr const char* FluidNeedsAdjusting = "fluid needs adjusting";
+inline constexpr const char* FluidChanged = "fluid changed: press continue";
+
+// Whether the text is one of these two.
+bool IsFluidMessage(const QString& text);
+
+// The accepted fluid while the fluid window's fields still hold it; else
+// none and why: a field holds refused text, or the fields differ from what
+// "continue" accepted last (or it has accepted nothing).
+struct FluidReading {
+  std::optional<Fluid> fluid;
+  QString why;
+};
 
 // The fluid window: the salinity and the fractions of the fourteen other
 // components, their running sum, and the accepted composition of the whole
@@ -34,25 +58,36 @@ class Start2Window : public Window {
   void Arnumber_TextChange();
   void PushButton1_Action();
 
-  // What Sum says of the first field whose text is refused; none when
-  // every field holds an accepted entry.
-  std::optional<QString> RefusedEntry() const;
+  // The fluid accepted last, while the fields still hold it (ReadAcceptedFluid).
+  FluidReading Reading() const;
+  // Whether a field holds text that the window refuses.
+  bool HoldsRefusedEntry() const { return FirstRefusedField().has_value(); }
 
  private:
   struct RefusedField {
     std::string field;
     QString message;
   };
+  // The entries as numbers, an empty field as 0; every field accepted.
+  using EntryValues = std::array<double, Globals::ComponentCount>;
+
   std::optional<RefusedField> FirstRefusedField() const;
+  EntryValues Entered() const;
   void ShowRefusal(const RefusedField& refused);
   void FractionEntered(Globals::Component k);
+  void EntryEdited(bool salinity);
+  void MarkRefusedFields();
   void ShowRunningSum();
+
+  // Set by a successful "continue", with the entries it accepted; dropped
+  // by "clear".
+  std::optional<Fluid> accepted_;
+  EntryValues acceptedEntries_{};
 };
 
-// What the fluid window says of the first of its fields whose text it
-// refuses; none when every field holds an accepted entry (or the window
-// was never opened). The calculation windows compute nothing meanwhile:
-// the fluid they would use is not the one the user sees.
-std::optional<QString> RefusedFluidEntry();
+// The one way to the fluid for a calculation, its activations included:
+// the fluid window's reading, or none (FluidChanged) before the window
+// exists.
+FluidReading ReadAcceptedFluid();
 
 }  // namespace app

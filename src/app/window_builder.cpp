@@ -104,6 +104,8 @@ QTableWidget* MakeListbox(const ControlRecord& record, QWidget& parent) {
   list->setHorizontalHeaderLabels(QStringList(columns.count, QString()));
   list->horizontalHeader()->setVisible(columns.heading);
   list->horizontalHeader()->setStretchLastSection(true);
+  // No list lets the user drag its columns wider.
+  list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   // Lines between the columns only; Qt's grid would rule the rows too.
   list->setShowGrid(false);
   if (columns.verticalGridLines) list->setItemDelegate(new ColumnLineDelegate(list));
@@ -482,6 +484,13 @@ void Window::SetText(const char* name, const QString& text) {
   qFatal("Control %s has no text", name);
 }
 
+// An empty palette takes every colour from the window again.
+void Window::SetMarked(const char* name, bool marked) {
+  QPalette palette;
+  if (marked) palette.setColor(QPalette::Base, RefusedEntryBackground);
+  control<QLineEdit>(name).setPalette(palette);
+}
+
 bool Window::Value(const char* name) const {
   return control<QAbstractButton>(name).isChecked();
 }
@@ -496,8 +505,12 @@ void Window::SetValue(const char* name, bool on) {
   if (!on && group) group->setExclusive(true);
 }
 
+// The user coming back to a window whose own search runs only watches it:
+// the activation, run afterwards, would undo what the search shows.
 bool Window::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) RunHandler([this] { Event_Activate(); });
+  if (event->type() == QEvent::WindowActivate && BusyWindow() != this) {
+    RunHandler([this] { Event_Activate(); });
+  }
   return QMainWindow::event(event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QMainWindow>
 #include <functional>
 #include <map>
@@ -13,6 +14,9 @@ class QAbstractButton;
 class QButtonGroup;
 
 namespace app {
+
+// The background of an entry field whose text is refused.
+inline const QColor RefusedEntryBackground{255, 208, 208};
 
 // Base of every window. A window class builds itself from its settings and
 // control table in its constructor and adds only its handlers:
@@ -38,6 +42,9 @@ class Window : public QMainWindow {
   QString Text(const char* name) const;
   // Sets that text. Raises no TextChange: only the user's edits do.
   void SetText(const char* name, const QString& text);
+
+  // Marks an entry field whose text is refused, or takes the mark away.
+  void SetMarked(const char* name, bool marked);
 
   // Whether a radio button is chosen.
   bool Value(const char* name) const;

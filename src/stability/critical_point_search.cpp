@@ -33,13 +33,6 @@ Point Evaluate(const Composition& x, double salinity, double V) {
   return {V, T, CriticalFunction(x, salinity, T, V)};
 }
 
-bool IsPure(const Composition& x) {
-  for (double xi : x) {
-    if (xi == 1.0) return true;
-  }
-  return false;
-}
-
 // True where D has opposite signs on either side of V: a root, not a stretch
 // where D has decayed below the zero cut.
 bool CriticalFunctionChangesSign(const Composition& x, double salinity, double V) {
@@ -102,9 +95,16 @@ CriticalPointResult MixtureSearch(const Composition& x, double salinity, double 
 
 }  // namespace
 
+bool IsPureFluid(const Composition& x) {
+  for (double xi : x) {
+    if (xi == 1.0) return true;
+  }
+  return false;
+}
+
 CriticalPointResult CriticalPointSearch(const Composition& x, double salinity, double firstGuess,
                                         double secondGuess, double pseudoCriticalVolume) {
-  if (IsPure(x)) return PureFluidSearch(x, salinity, pseudoCriticalVolume);
+  if (IsPureFluid(x)) return PureFluidSearch(x, salinity, pseudoCriticalVolume);
   return MixtureSearch(x, salinity, firstGuess, secondGuess);
 }
 

@@ -18,13 +18,16 @@ struct CriticalPointResult {
   double pressure = 0.0;     // MPa
 };
 
-// For a pure fluid (one fraction exactly 1.0): the spinodal point at the
-// pseudo-critical volume. For a mixture: a secant search on the molar
-// volume for a zero of the critical function D(V) at the spinodal
-// temperature T(V), from the two first guesses, each step at most a fifth
-// of the volume. A mixture's critical point is reported only where D
-// changes sign, at a volume between the co-volume b and MaxVolumePerCoVolume
-// times b. Calls the background task once per pass and stops when it asks.
+// Whether one fraction is exactly 1.0.
+bool IsPureFluid(const Composition& x);
+
+// For a pure fluid: the spinodal point at the pseudo-critical volume. For a
+// mixture: a secant search on the molar volume for a zero of the critical
+// function D(V) at the spinodal temperature T(V), from the two first
+// guesses, each step at most a fifth of the volume. A mixture's critical
+// point is reported only where D changes sign, at a volume between the
+// co-volume b and MaxVolumePerCoVolume times b. Calls the background task
+// once per pass and stops when it asks.
 CriticalPointResult CriticalPointSearch(const Composition& x, double salinity, double firstGuess,
                                         double secondGuess, double pseudoCriticalVolume);
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/number_text.h"
-#include "app/start2_window.h"
 #include "eos/constants.h"
 #include "eos/module_state.h"
 
@@ -60,10 +59,17 @@ void CalculatorWindow::ClearMessage() {
     control(covered).show();
 }
 
-bool CalculatorWindow::FluidAsEntered() {
-  if (!RefusedFluidEntry()) return true;
-  Refuse(FluidNeedsAdjusting);
-  return false;
+// Once the fluid is accepted again, what the window said of it is out of
+// date, also where an activation shows no result of its own.
+std::optional<Fluid> CalculatorWindow::AcceptedFluid() {
+  const FluidReading reading = ReadAcceptedFluid();
+  if (!reading.fluid) {
+    Refuse(reading.why);
+  } else if (IsFluidMessage(Text(design_.messageField))) {
+    SetText(design_.messageField, QString());
+    ClearMessage();
+  }
+  return reading.fluid;
 }
 
 std::optional<double> CalculatorWindow::TypedEntry(const char* field, const char* caption) {
@@ -79,7 +85,8 @@ std::optional<double> CalculatorWindow::TypedKelvin() {
 }
 
 void CalculatorWindow::CalculateRoots() {
-  if (!FluidAsEntered()) return;
+  const std::optional<Fluid> fluid = AcceptedFluid();
+  if (!fluid) return;
   const std::optional<double> P = TypedEntry(design_.pressureField, "pressure");
   if (!P) return;
   const std::optional<double> T = TypedKelvin();
@@ -88,7 +95,7 @@ void CalculatorWindow::CalculateRoots() {
   Globals::TempKelvin = *T;
   Globals::PresMPa = *P;
   const RootCalculation calculation =
-      SolveRoots(Globals::fraction, Globals::massNaCl, Globals::TempKelvin, Globals::PresMPa);
+      SolveRoots(fluid->fraction, fluid->salinity, Globals::TempKelvin, Globals::PresMPa);
   for (const char* choice : ChoiceNames)
     SetValue(choice, false);
   for (int k = 0; k < 3; ++k) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/start2_window.h"
 #include "app/window_builder.h"
 #include "eos/types.h"
 #include "windows/root_calculation.h"
@@ -18,8 +19,6 @@ namespace app {
 
 // Shown wherever a number has no finite value.
 inline constexpr const char* NoSolution = "no solution";
-// Shown instead of a result while a field of the fluid window is refused.
-inline constexpr const char* FluidNeedsAdjusting = "fluid needs adjusting";
 
 // The text of a result: Str of a finite value, "no solution" otherwise.
 QString ResultText(double value);
@@ -68,16 +67,18 @@ class CalculatorWindow : public Window {
   // and returns at the first that gives none: the window has then said why
   // in its message field, emptied its results and changed no shared value.
   //
-  //   if (!FluidAsEntered()) return;
+  //   const auto fluid = AcceptedFluid();
+  //   if (!fluid) return;
   //   const auto V = TypedEntry("dataEntry", "volume");
   //   if (!V) return;
   //   const auto T = TypedKelvin();
   //   if (!T) return;
   //   ClearMessage();
-  //   ...compute, store, show...
+  //   ...compute with fluid->fraction and fluid->salinity, store, show...
   //
-  // Whether the fluid window holds the fluid the user entered.
-  bool FluidAsEntered();
+  // The fluid "continue" accepted, while the fluid window still holds it;
+  // the only fluid a calculation uses.
+  std::optional<Fluid> AcceptedFluid();
   // The number typed into the field; `caption` names the entry, briefly:
   // the message takes the place of a result.
   std::optional<double> TypedEntry(const char* field, const char* caption);

@@ -105,8 +105,10 @@ CriticalPointWindow::CriticalPointWindow() : CalculatorWindow(Design) {
 
 // Typed first guesses give way to the estimate of the fluid as it is now.
 void CriticalPointWindow::Event_Activate() {
+  const std::optional<Fluid> fluid = AcceptedFluid();
+  if (!fluid) return ClearPseudoCritical();
   const Globals::PseudoCriticalEstimate estimate =
-      Globals::PseudoCritical(Globals::fraction, Globals::massNaCl);
+      Globals::PseudoCritical(fluid->fraction, fluid->salinity);
   SetText("ResultPseudoV", ResultText(estimate.volume));
   SetText("ResultPseudoT", ResultText(estimate.temperature));
   SetText("ResultPseudoP", ResultText(estimate.pressure));
@@ -114,18 +116,21 @@ void CriticalPointWindow::Event_Activate() {
   SetText("dataEntry2", ResultText(estimate.secondGuess));
 }
 
-// A pure gas is searched at the pseudo-critical volume as shown, a mixture
-// from the two guesses as they stand in their fields.
+// A pure gas is searched at its pseudo-critical volume, and the guesses are
+// not read; a mixture from the two guesses as they stand in their fields.
 void CriticalPointWindow::calculate_Action() {
-  if (!FluidAsEntered()) return;
-  const std::optional<double> firstGuess = TypedEntry("dataEntry1", "V1");
+  const std::optional<Fluid> fluid = AcceptedFluid();
+  if (!fluid) return ClearPseudoCritical();
+  const bool pure = Globals::IsPureFluid(fluid->fraction);
+  const std::optional<double> firstGuess = pure ? 0.0 : TypedEntry("dataEntry1", "V1");
   if (!firstGuess) return;
-  const std::optional<double> secondGuess = TypedEntry("dataEntry2", "V2");
+  const std::optional<double> secondGuess = pure ? 0.0 : TypedEntry("dataEntry2", "V2");
   if (!secondGuess) return;
-  const double pseudoCriticalVolume = Val(Text("ResultPseudoV"));
   const Globals::CriticalPointResult result = RunLongSearch(*this, [&] {
-    return Globals::CriticalPointSearch(Globals::fraction, Globals::massNaCl, *firstGuess,
-                                        *secondGuess, pseudoCriticalVolume);
+    const double pseudoCriticalVolume =
+        pure ? Globals::PseudoCritical(fluid->fraction, fluid->salinity).volume : 0.0;
+    return Globals::CriticalPointSearch(fluid->fraction, fluid->salinity, *firstGuess, *secondGuess,
+                                        pseudoCriticalVolume);
   });
   ClearMessage();
   if (result.stopped) {
@@ -139,6 +144,12 @@ void CriticalPointWindow::calculate_Action() {
   ShowTemperature(result.found ? result.temperature : NAN);
   SetText("ResultV", result.found ? ResultText(result.volume) : NoSolution);
   SetText("ResultP", result.found ? ResultText(result.pressure) : NoSolution);
+}
+
+// The estimate belongs to a fluid no longer accepted.
+void CriticalPointWindow::ClearPseudoCritical() {
+  for (const char* shown : {"ResultPseudoV", "ResultPseudoT", "ResultPseudoP"})
+    SetText(shown, QString());
 }
 
 void CriticalPointWindow::Analysis_Action() {

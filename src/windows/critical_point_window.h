@@ -18,6 +18,9 @@ class CriticalPointWindow : public CalculatorWindow {
 
  protected:
   void Event_Activate() override;
+
+ private:
+  void ClearPseudoCritical();
 };
 
 }  // namespace app

@@ -142,7 +142,6 @@ Globals::RaoultMode BubbleDewPoint::Mode() const {
 }
 
 std::optional<double> BubbleDewPoint::GivenValue() {
-  if (!FluidAsEntered()) return std::nullopt;
   if (Given() == Globals::GivenQuantity::Pressure)
     return PositiveEntry("dataEntryPh", "pressure", "MPa");
   return PositiveKelvin();
@@ -183,10 +182,12 @@ void BubbleDewPoint::FirstApproach_Action() {
   EmptyFirstApproach();
   SetText("PhaseX1", QStringLiteral("Phase X"));
   SetText("PhaseY1", QStringLiteral("Phase Y"));
+  const std::optional<Fluid> fluid = AcceptedFluid();
+  if (!fluid) return;
   const std::optional<double> given = GivenValue();
   if (!given) return;
   const Globals::HomogenisationStart start =
-      Globals::HomogenisationFirstApproach(Globals::fraction, Given(), *given, Mode());
+      Globals::HomogenisationFirstApproach(fluid->fraction, Given(), *given, Mode());
   if (!start.finite)
     return RefuseEntry(Given() == Globals::GivenQuantity::Pressure
                            ? QStringLiteral("pressure: no finite first approach")
@@ -198,7 +199,7 @@ void BubbleDewPoint::FirstApproach_Action() {
   Globals::xgas = start.x;
   Globals::ygas = start.y;
   SetText("dataEntry2", Str(start.startValue));
-  ShowPhaseLists();
+  ShowPhaseLists(fluid->fraction);
 }
 
 // The run takes the given value typed in this window, the start value and
@@ -209,6 +210,8 @@ void BubbleDewPoint::calculate_Action() {
   EmptyResults();
   SetText("PhaseX1", QStringLiteral("Phase X"));
   SetText("PhaseY1", QStringLiteral("Phase Y"));
+  const std::optional<Fluid> fluid = AcceptedFluid();
+  if (!fluid) return;
   const std::optional<double> given = GivenValue();
   if (!given) return;
   const bool pressureSought = Given() == Globals::GivenQuantity::Temperature;
@@ -217,9 +220,9 @@ void BubbleDewPoint::calculate_Action() {
                      : PositiveEntry("dataEntry2", "homogenization temperature", "K");
   if (!start) return;
   ClearMessage();
-  const Globals::HomogenisationInput in{
-      Globals::fraction, Globals::massNaCl, Given(), *given, *start, Mode(),
-      Globals::xgas,     Globals::ygas};
+  const Globals::HomogenisationInput in{fluid->fraction, fluid->salinity, Given(),
+                                        *given,          *start,          Mode(),
+                                        Globals::xgas,   Globals::ygas};
   const Globals::EquilibriumResult result =
       RunLongSearch(*this, [&] { return Globals::Homogenisation(in); });
   ShowEquilibrium(*this, result, in.bulk);

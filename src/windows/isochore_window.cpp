@@ -66,11 +66,11 @@ double MolarVolume() {
   return Globals::MolarVolumes[0];
 }
 
-// The pressures along the molar volume, from the temperature before the
-// first row (K) in steps between the minimum and the maximum (°C).
-std::vector<Globals::IsochoreRow> Table(double before, double step, double minimumCelsius,
-                                        double maximumCelsius) {
-  return Globals::IsochoreRows(Globals::fraction, Globals::massNaCl, MolarVolume(), before, step,
+// The fluid's pressures along the molar volume, from the temperature before
+// the first row (K) in steps between the minimum and the maximum (°C).
+std::vector<Globals::IsochoreRow> Table(const Fluid& fluid, double before, double step,
+                                        double minimumCelsius, double maximumCelsius) {
+  return Globals::IsochoreRows(fluid.fraction, fluid.salinity, MolarVolume(), before, step,
                                minimumCelsius + Globals::ZeroCelsius,
                                maximumCelsius + Globals::ZeroCelsius);
 }
@@ -83,10 +83,11 @@ Isochore::Isochore() {
 
 void Isochore::Event_Activate() {
   SetText("ResultV", Str(MolarVolume()));
-  SetText("ResultV1", ResultText(Globals::Density(Globals::fraction, MolarVolume())));
   DeleteAllRows(List(*this));
   SetHeading(List(*this), 0, QStringLiteral(u"Temperature (\u02DAC)"));
   SetHeading(List(*this), 1, QStringLiteral("Pressure (MPa)"));
+  const std::optional<Fluid> fluid = AcceptedFluid();
+  if (fluid) SetText("ResultV1", ResultText(Globals::Density(fluid->fraction, MolarVolume())));
 }
 
 // The line below the button tells of an export, which a new table, or none,
@@ -112,19 +113,26 @@ std::optional<Isochore::Entries> Isochore::ReadEntries() {
   return Entries{*minimum, *maximum, *step};
 }
 
-bool Isochore::FluidAsEntered() {
-  if (!RefusedFluidEntry()) return true;
-  DeleteAllRows(List(*this));
-  SetText("ExportResult", FluidNeedsAdjusting);
-  return false;
+// Without one, the density and the table go, and the line below the
+// export button says why until the fluid is accepted again.
+std::optional<Fluid> Isochore::AcceptedFluid() {
+  const FluidReading reading = ReadAcceptedFluid();
+  if (reading.fluid) {
+    if (IsFluidMessage(Text("ExportResult"))) SetText("ExportResult", QString());
+    return reading.fluid;
+  }
+  SetText("ResultV1", QString());
+  EmptyTable();
+  SetText("ExportResult", reading.why);
+  return std::nullopt;
 }
 
 void Isochore::calculate_Action() {
-  if (!FluidAsEntered()) return;
-  if (Text("ExportResult") == FluidNeedsAdjusting) SetText("ExportResult", QString());
+  const std::optional<Fluid> fluid = AcceptedFluid();
+  if (!fluid) return;
   const std::optional<Entries> entries = ReadEntries();
   if (!entries) return;
-  const auto rows = Table((entries->minimumCelsius + Globals::ZeroCelsius) - entries->step,
+  const auto rows = Table(*fluid, (entries->minimumCelsius + Globals::ZeroCelsius) - entries->step,
                           entries->step, entries->minimumCelsius, entries->maximumCelsius);
   EmptyTable();
   QTableWidget& list = List(*this);
@@ -136,7 +144,8 @@ void Isochore::calculate_Action() {
 void Isochore::Export_Action() {
   // The line below the button only ever tells of this export.
   SetText("ExportResult", QString());
-  if (!FluidAsEntered()) return;
+  const std::optional<Fluid> fluid = AcceptedFluid();
+  if (!fluid) return;
   const std::optional<Entries> entries = ReadEntries();
   if (!entries) return;
   // The file is named after the molar volume; only a finite number makes a
@@ -145,7 +154,7 @@ void Isochore::Export_Action() {
     SetText("ExportResult", QStringLiteral("export failed: no molar volume"));
     return;
   }
-  const auto rows = Table((entries->minimumCelsius - entries->step) + Globals::ZeroCelsius,
+  const auto rows = Table(*fluid, (entries->minimumCelsius - entries->step) + Globals::ZeroCelsius,
                           entries->step, entries->minimumCelsius, entries->maximumCelsius);
   const ExportOutcome outcome = WriteIsochoreFile(Str(MolarVolume()) + ".txt", rows);
   SetText("ExportResult", outcome.written

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/start2_window.h"
 #include "app/window_builder.h"
 
 namespace app {
@@ -30,9 +31,8 @@ class Isochore : public Window {
   std::optional<Entries> ReadEntries();
   // Empties the table and the line that tells of the last export.
   void EmptyTable();
-  // Whether the fluid window holds the fluid the user entered; otherwise
-  // the table is emptied and the line below it says so.
-  bool FluidAsEntered();
+  // The fluid "continue" accepted, while the fluid window still holds it.
+  std::optional<Fluid> AcceptedFluid();
 };
 
 }  // namespace app

@@ -136,11 +136,11 @@ LiquidVapourEq::LiquidVapourEq() : PhaseEquilibriumWindow(Design, Equilibrium) {
 
 void LiquidVapourEq::CalFirstApproach_Action() {
   EmptyFirstApproach();
-  if (!FluidAsEntered()) return;
+  const std::optional<Fluid> fluid = AcceptedFluid();
+  if (!fluid) return;
   const std::optional<double> T = PositiveKelvin();
   if (!T) return;
-  const Globals::LiquidVapourStart start =
-      Globals::LiquidVapourFirstApproach(Globals::fraction, *T);
+  const Globals::LiquidVapourStart start = Globals::LiquidVapourFirstApproach(fluid->fraction, *T);
   if (!start.finite) return RefuseEntry(QStringLiteral("temperature: no finite first approach"));
   ClearMessage();
   Globals::TempKelvin = *T;
@@ -150,14 +150,14 @@ void LiquidVapourEq::CalFirstApproach_Action() {
   Globals::ygas = start.y;
   SetText("dataEntry3", Str(start.vapourVolumeFraction));
   SetText("dataEntry2", Str(start.pressure));
-  ShowPhaseLists();
+  ShowPhaseLists(fluid->fraction);
 }
 
 // A molar volume not above the fluid's co-volume is no state of it.
-std::optional<double> LiquidVapourEq::TypedMolarVolume() {
+std::optional<double> LiquidVapourEq::TypedMolarVolume(const Fluid& fluid) {
   const std::optional<double> V = TypedEntry("dataEntry", "molar volume");
   if (!V) return std::nullopt;
-  const double coVolume = Globals::bMixture(Globals::fraction, Globals::massNaCl);
+  const double coVolume = Globals::bMixture(fluid.fraction, fluid.salinity);
   if (*V > coVolume) return V;
   RefuseEntry(
       QStringLiteral(u"molar volume: not above the co-volume, %1 cm\u00B3/mol").arg(Str(coVolume)));
@@ -169,8 +169,9 @@ std::optional<double> LiquidVapourEq::TypedMolarVolume() {
 // it. Only the K-values of a finished run are kept.
 void LiquidVapourEq::calculate_Action() {
   EmptyResults();
-  if (!FluidAsEntered()) return;
-  const std::optional<double> V = TypedMolarVolume();
+  const std::optional<Fluid> fluid = AcceptedFluid();
+  if (!fluid) return;
+  const std::optional<double> V = TypedMolarVolume(*fluid);
   if (!V) return;
   const std::optional<double> T = PositiveKelvin();
   if (!T) return;
@@ -179,8 +180,8 @@ void LiquidVapourEq::calculate_Action() {
   const std::optional<double> beta = TypedEntry("dataEntry3", "volume fraction of vapour phase");
   if (!beta) return;
   ClearMessage();
-  const Globals::LiquidVapourInput in{Globals::fraction, Globals::massNaCl, *V, *T, *P, *beta,
-                                      Globals::K_liq_vap};
+  const Globals::LiquidVapourInput in{fluid->fraction, fluid->salinity,   *V, *T, *P,
+                                      *beta,           Globals::K_liq_vap};
   const Globals::EquilibriumResult result =
       RunLongSearch(*this, [&] { return Globals::LiquidVapourSplit(in); });
   ShowEquilibrium(*this, result, in.bulk);

@@ -27,7 +27,7 @@ class LiquidVapourEq : public PhaseEquilibriumWindow {
  private:
   // The total molar volume typed, in cm³/mol; nothing when it is no number
   // or not above the co-volume, which the result line says.
-  std::optional<double> TypedMolarVolume();
+  std::optional<double> TypedMolarVolume(const Fluid& fluid);
 
   static constexpr ScrolledFrame Frame{.contentHeight = 835};
 };

@@ -5,6 +5,7 @@
 #include "app/listbox.h"
 #include "app/long_run.h"
 #include "app/number_text.h"
+#include "app/start2_window.h"
 #include "eos/module_state.h"
 #include "stability/analysis_table.h"
 #include "windows/calculator.h"
@@ -59,12 +60,17 @@ void MathAnal::Event_Activate() {
 
 // Rows add to what the list holds; each shows as soon as it is computed.
 // A table stopped by closing the window or Quit ends after the rows it has
-// shown, which the next activation clears.
+// shown, which the next activation clears. Without an accepted fluid the
+// list holds nothing but why.
 void MathAnal::calculate_Action() {
   QTableWidget& list = control<QTableWidget>("ListBox1");
+  const FluidReading reading = ReadAcceptedFluid();
+  if (!reading.fluid) return ShowNote(list, reading.why);
+  if (ShowsNote(list)) DeleteAllRows(list);
+  const Fluid& fluid = *reading.fluid;
   RunLongSearch(*this, [&] {
     return Globals::AnalysisTable(
-        Globals::fraction, Globals::massNaCl,
+        fluid.fraction, fluid.salinity,
         [&](const Globals::AnalysisRow& row) { AddRow(list, RowTexts(row)); });
   });
 }

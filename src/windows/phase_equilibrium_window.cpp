@@ -42,9 +42,9 @@ void PhaseEquilibriumWindow::ListBoxPhaseY_CellTextChange(int row, int) {
   RefuseEntry(QStringLiteral("Phase Y: not a number"));
 }
 
-void PhaseEquilibriumWindow::ShowPhaseLists() {
-  ShowPhase(control<QTableWidget>("ListBoxPhaseX"), Globals::fraction, Globals::xgas);
-  ShowPhase(control<QTableWidget>("ListBoxPhaseY"), Globals::fraction, Globals::ygas);
+void PhaseEquilibriumWindow::ShowPhaseLists(const Globals::Composition& bulk) {
+  ShowPhase(control<QTableWidget>("ListBoxPhaseX"), bulk, Globals::xgas);
+  ShowPhase(control<QTableWidget>("ListBoxPhaseY"), bulk, Globals::ygas);
 }
 
 void PhaseEquilibriumWindow::EmptyResults() {

@@ -34,9 +34,9 @@ class PhaseEquilibriumWindow : public CalculatorWindow {
  protected:
   PhaseEquilibriumWindow(CalculatorDesign design, EquilibriumDesign equilibrium);
 
-  // Fills both lists with the present components of the defined fluid and
+  // Fills both lists with the present components of the bulk fluid and
   // their fractions in xgas and ygas.
-  void ShowPhaseLists();
+  void ShowPhaseLists(const Globals::Composition& bulk);
   // Empties "Answer", "ResultText" and every result list.
   void EmptyResults();
   // Empties the results, the start values and both phase lists.

@@ -52,14 +52,15 @@ PressureWindow::PressureWindow() : CalculatorWindow(Design) {
 }
 
 void PressureWindow::calculate_Action() {
-  if (!FluidAsEntered()) return;
+  const std::optional<Fluid> fluid = AcceptedFluid();
+  if (!fluid) return;
   const std::optional<double> V = TypedEntry("dataEntry", "volume");
   if (!V) return;
   const std::optional<double> T = TypedKelvin();
   if (!T) return;
   ClearMessage();
   Globals::MolarVolumes[0] = *V;
-  SetText("Result", ResultText(Globals::Pressure(Globals::fraction, Globals::massNaCl, *T, *V)));
+  SetText("Result", ResultText(Globals::Pressure(fluid->fraction, fluid->salinity, *T, *V)));
 }
 
 void PressureWindow::PushButton1_Action() {

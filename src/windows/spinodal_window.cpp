@@ -76,26 +76,27 @@ SpinodalWindow::SpinodalWindow() : CalculatorWindow(Design) {
 }
 
 void SpinodalWindow::calculate_Action() {
-  if (!FluidAsEntered()) return;
+  const std::optional<Fluid> fluid = AcceptedFluid();
+  if (!fluid) return;
   const std::optional<double> V = TypedEntry("dataEntry", "molar volume");
   if (!V) return;
   // Only a volume above the co-volume is one the fluid can have; the
   // solver would otherwise report a temperature where the pressure is 0.
-  const bool aboveCoVolume = *V > Globals::bMixture(Globals::fraction, Globals::massNaCl);
-  const std::optional<double> T = aboveCoVolume ? SpinodalAt(*V) : 0.0;
+  const bool aboveCoVolume = *V > Globals::bMixture(fluid->fraction, fluid->salinity);
+  const std::optional<double> T = aboveCoVolume ? SpinodalAt(*fluid, *V) : 0.0;
   if (!T) return ShowStopped();
   // Each result is shown in K, whichever unit the switch showed before.
   SetValue("Kelvin", true);
   Globals::TempKelvin = *T;
   if (*T <= 0) return ShowNoSpinodal();
-  Globals::PresMPa = Globals::Pressure(Globals::fraction, Globals::massNaCl, *T, *V);
+  Globals::PresMPa = Globals::Pressure(fluid->fraction, fluid->salinity, *T, *V);
   ShowTemperature(*T);
   SetText("ResultP", ResultText(Globals::PresMPa));
 }
 
-std::optional<double> SpinodalWindow::SpinodalAt(double V) {
+std::optional<double> SpinodalWindow::SpinodalAt(const Fluid& fluid, double V) {
   return RunLongSearch(*this, [&]() -> std::optional<double> {
-    const double T = Globals::SpinodalTemperature(Globals::fraction, Globals::massNaCl, V,
+    const double T = Globals::SpinodalTemperature(fluid.fraction, fluid.salinity, V,
                                                   Globals::SpinodalWindowStarts);
     // The solver runs its passes to the end even when asked to stop; its
     // answer then goes unused.

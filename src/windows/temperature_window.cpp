@@ -56,12 +56,13 @@ TemperatureWindow::TemperatureWindow() : CalculatorWindow(Design) {
 }
 
 void TemperatureWindow::calculate_Action() {
-  if (!FluidAsEntered()) return;
+  const std::optional<Fluid> fluid = AcceptedFluid();
+  if (!fluid) return;
   const std::optional<double> V = TypedEntry("dataEntry", "volume");
   if (!V) return;
   const std::optional<double> P = TypedEntry("dataEntry1", "pressure");
   if (!P) return;
-  const double T = Globals::Temperature(Globals::fraction, Globals::massNaCl, *P, *V);
+  const double T = Globals::Temperature(fluid->fraction, fluid->salinity, *P, *V);
   // 0 K is the core's answer when no temperature gives the pressure: the
   // window says so, and the failure does not replace the last temperature
   // other windows read.

@@ -35,6 +35,7 @@ class TestBulkComp : public QObject {
   void withoutSalinityShowsTheEntries();
   void saltWithoutWaterLeavesNoNaCl();
   void everyActivationRestoresTheBulkComposition();
+  void refusedTextGivesNoPreview();
   void valueLabelsStandInTwoColumns();
   void screenshot();
 
@@ -102,6 +103,33 @@ void TestBulkComp::everyActivationRestoresTheBulkComposition() {
   QVERIFY(Near(Globals::xgas[Globals::H2O], 0.966883523793893));
   QCOMPARE(Globals::xgas[Globals::CO2], 0.0);
   QCOMPARE(bulk.Text("StaticTextH2O"), Str(Globals::xgas[Globals::H2O]));
+}
+
+// "10,5" leaves the salinity stored before it: what that gives is not the
+// fluid the user sees. Nothing is shown or written until the text is mended.
+void TestBulkComp::refusedTextGivesNoPreview() {
+  BulkComp& bulk = OpenFor({{"NaClnumber", "10"}, {"H2Onumber", "1"}});
+  Start2Window& fluid = WindowInstance<Start2Window>();
+  fluid.Show();
+  QVERIFY(QTest::qWaitForWindowActive(&fluid));
+  TypeInto(fluid, "NaClnumber", "10,5");
+  Globals::xgas.fill(0.5);
+  const double molNaCl = Globals::molNaCl;
+
+  bulk.Show();
+  QVERIFY(QTest::qWaitForWindowActive(&bulk));
+  QCOMPARE(bulk.Text("StaticTextNaCl"), QString(FluidNeedsAdjusting));
+  for (int k = 1; k < 15; ++k)
+    QCOMPARE(bulk.Text(Labels[k]), QString());
+  QCOMPARE(Globals::xgas[Globals::H2O], 0.5);
+  QCOMPARE(Globals::molNaCl, molNaCl);
+
+  fluid.Show();
+  QVERIFY(QTest::qWaitForWindowActive(&fluid));
+  TypeInto(fluid, "NaClnumber", "10");
+  bulk.Show();
+  QVERIFY(QTest::qWaitForWindowActive(&bulk));
+  QCOMPARE(bulk.Text("StaticTextNaCl"), QStringLiteral("0.03311648"));
 }
 
 void TestBulkComp::valueLabelsStandInTwoColumns() {

@@ -18,6 +18,10 @@ namespace {
 
 using Entries = QList<QPair<QString, QString>>;  // field, typed text
 
+bool IsMarked(const Window& window, const char* field) {
+  return window.control<QLineEdit>(field).palette().color(QPalette::Base) == RefusedEntryBackground;
+}
+
 bool IsShown(const std::type_info& windowClass) {
   const Window* window = FindWindow(windowClass);
   return window && window->isVisible();
@@ -50,6 +54,7 @@ class TestStart2Window : public QObject {
   void typedEntriesStayInRange();
   void refusedEntryStopsContinueAndBulk();
   void clearEmptiesFieldsAndWhatTheyStandFor();
+  void publishesTheFluidContinueAccepted();
   void screenshot();
 
  private:
@@ -281,28 +286,36 @@ void TestStart2Window::entriesOutOfRangeAreRefused() {
   QCOMPARE(fluid.Text("Sum"), message);
   QCOMPARE(Globals::IntegerFraction, entries);
   QCOMPARE(Globals::massNaCl, 10.0);
+  QVERIFY(IsMarked(fluid, qPrintable(field)));
 
   TypeInto(fluid, qPrintable(field), field == "NaClnumber" ? "99.999" : "0.75");
   QCOMPARE(fluid.Text("Sum"), field == "NaClnumber" ? QStringLiteral("0.5") : "0.75");
+  QVERIFY(!IsMarked(fluid, qPrintable(field)));
 }
 
 // Typed key by key, a refused text passes through accepted beginnings
 // ("1" on the way to "1.5"); what is stored stays in range all the same.
+// Sum tells of the first refused field.
 void TestStart2Window::typedEntriesStayInRange() {
   Start2Window& fluid = Enter({{"NaClnumber", "150"}, {"CO2number", "1.5"}, {"CH4number", "-3"}});
-  QCOMPARE(fluid.Text("Sum"), QStringLiteral("fraction 0 to 1"));
+  QCOMPARE(fluid.Text("Sum"), QStringLiteral("adjust salinity"));
   QCOMPARE(Globals::massNaCl, 15.0);
   QCOMPARE(Globals::IntegerFraction[Globals::CO2], Globals::PrecisionFactor);
   QCOMPARE(Globals::IntegerFraction[Globals::CH4], 0);
 }
 
 // A refused text stays in its field, so the entry stored before it must not
-// be taken for what the field shows.
+// be taken for what the field shows; a valid edit elsewhere hides neither
+// the refusal nor the field's mark.
 void TestStart2Window::refusedEntryStopsContinueAndBulk() {
   Start2Window& fluid = Enter({{"H2Onumber", "0.5"}, {"CO2number", "0.5"}});
   TypeInto(fluid, "CO2number", "0.5x");
   TypeInto(fluid, "CH4number", "0");
-  QCOMPARE(fluid.Text("Sum"), QStringLiteral("1"));
+  TypeInto(fluid, "NaClnumber", "5");
+  QCOMPARE(fluid.Text("Sum"), QStringLiteral("not a number"));
+  QVERIFY(IsMarked(fluid, "CO2number"));
+  for (const char* valid : {"NaClnumber", "H2Onumber", "CH4number"})
+    QVERIFY(!IsMarked(fluid, valid));
   const auto& refused = fluid.control<QLineEdit>("CO2number");
   for (const char* button : {"continue2", "PushButton1"}) {
     TypeInto(fluid, "CH4number", "0");
@@ -331,6 +344,62 @@ void TestStart2Window::clearEmptiesFieldsAndWhatTheyStandFor() {
   QCOMPARE(Globals::molNaCl, 0.0);
   Click(fluid, "continue2");
   QCOMPARE(fluid.Text("Sum"), QStringLiteral("adjust fractions"));
+}
+
+// The calculations see the fluid of the last successful "continue", and
+// only while the fields still say what it accepted; the module state is
+// written at every edit all the same.
+void TestStart2Window::publishesTheFluidContinueAccepted() {
+  const auto expectNoFluid = [](const char* why) {
+    const FluidReading reading = ReadAcceptedFluid();
+    QVERIFY(!reading.fluid);
+    QCOMPARE(reading.why, QString(why));
+  };
+  expectNoFluid(FluidChanged);
+  Start2Window& fluid = Enter({{"NaClnumber", "10"}, {"H2Onumber", "0.5"}, {"CO2number", "0.5"}});
+  expectNoFluid(FluidChanged);
+  Click(fluid, "continue2");
+  const Globals::Composition accepted = Globals::fraction;
+  QVERIFY(accepted[Globals::NaCl] > 0);
+  const auto expectAccepted = [&] {
+    const FluidReading reading = ReadAcceptedFluid();
+    QVERIFY(reading.fluid);
+    QCOMPARE(reading.fluid->fraction, accepted);
+    QCOMPARE(reading.fluid->salinity, 10.0);
+  };
+  expectAccepted();
+
+  TypeInto(fluid, "NaClnumber", "20");
+  QCOMPARE(Globals::massNaCl, 20.0);
+  QCOMPARE(Globals::fraction[Globals::NaCl], 0.0);
+  expectNoFluid(FluidChanged);
+  // Typed back to the same number: the accepted fluid again, whatever the
+  // edits wrote meanwhile.
+  TypeInto(fluid, "NaClnumber", "10.0");
+  QCOMPARE(Globals::fraction[Globals::NaCl], 0.0);
+  expectAccepted();
+
+  TypeInto(fluid, "NaClnumber", "10,5");
+  expectNoFluid(FluidNeedsAdjusting);
+  TypeInto(fluid, "NaClnumber", "10");
+  TypeInto(fluid, "CO2number", "0.4");
+  expectNoFluid(FluidChanged);
+  Click(fluid, "continue2");
+  QCOMPARE(fluid.Text("Sum"), QStringLiteral("adjust fractions"));
+  expectNoFluid(FluidChanged);
+  TypeInto(fluid, "CO2number", "0.5");
+  expectAccepted();
+
+  TypeInto(fluid, "H2Onumber", "0");
+  TypeInto(fluid, "CO2number", "1");
+  Click(fluid, "continue2");
+  QCOMPARE(fluid.Text("Sum"), QStringLiteral("include H2O"));
+  expectNoFluid(FluidChanged);
+
+  TypeInto(fluid, "H2Onumber", "0.5");
+  TypeInto(fluid, "CO2number", "0.5");
+  Click(fluid, "Clear");
+  expectNoFluid(FluidChanged);
 }
 
 void TestStart2Window::screenshot() {

@@ -327,6 +327,16 @@ void TestWindowBuilder::listboxHasItsColumns() {
   QVERIFY(std::abs(list.columnWidth(0) - (200 - 2 * list.frameWidth()) / 2) <= 1);
   QCOMPARE(list.font().pixelSize(), 10);
   QCOMPARE(list.horizontalHeaderItem(1)->text(), QString());
+
+  // No column can be dragged wider: the user presses on the line between
+  // the first two headings and drags.
+  const int width = list.columnWidth(0);
+  QWidget* heading = list.horizontalHeader()->viewport();
+  const QPoint line(list.horizontalHeader()->sectionPosition(1) - 1, heading->height() / 2);
+  QTest::mousePress(heading, Qt::LeftButton, {}, line);
+  QTest::mouseMove(heading, line + QPoint(40, 0));
+  QTest::mouseRelease(heading, Qt::LeftButton, {}, line + QPoint(40, 0));
+  QCOMPARE(list.columnWidth(0), width);
 }
 
 // Also a value the bar clamps after its range shrank reaches the handler.

@@ -72,6 +72,7 @@ class TestCriticalPointWindow : public QObject {
   void cleanupTestCase() { FinishTests(); }
 
   void pureGasesHaveTheirTableConstants();
+  void pureGasReadsNoGuess();
   void mixtureCriticalPointLiesWhereTheCriticalFunctionChangesSign_data();
   void mixtureCriticalPointLiesWhereTheCriticalFunctionChangesSign();
   void noCriticalPointShowsNoSolution_data();
@@ -104,11 +105,29 @@ void TestCriticalPointWindow::pureGasesHaveTheirTableConstants() {
     QCOMPARE(Shown(window, "ResultV"), Shown(window, "ResultPseudoV"));
     QVERIFY2(NearRelative(ShownNumber(window, "ResultT"), Tc, 1e-6), gas);
     QVERIFY2(NearRelative(ShownNumber(window, "ResultP"), Pc, 1e-6), gas);
-    // The shown volume has seven digits; at the top of the spinodal that
-    // moves neither temperature nor pressure by more than its square.
-    QVERIFY2(NearRelative(Globals::TempKelvin, Tc, 1e-9), gas);
-    QVERIFY2(NearRelative(Globals::PresMPa, Pc, 1e-9), gas);
+    QVERIFY2(NearRelative(Globals::TempKelvin, Tc, 1e-10), gas);
+    QVERIFY2(NearRelative(Globals::PresMPa, Pc, 1e-10), gas);
   }
+}
+
+// A pure gas is searched at its pseudo-critical volume alone: guesses that
+// are empty or no number stop nothing. CO2 takes its a(T) from its own
+// correlation; its critical point is where the isotherm has a horizontal
+// inflection, dP/dV = 0.
+void TestCriticalPointWindow::pureGasReadsNoGuess() {
+  CriticalPointWindow& window = OpenFor({{"CO2number", "1"}});
+  TypeInto(window, "dataEntry1", "");
+  TypeInto(window, "dataEntry2", "V2?");
+  Click(window, "calculate");
+  QCOMPARE(Shown(window, "ResultV"), QString("114.2543"));
+  QCOMPARE(Shown(window, "ResultT"), QString("322.3087"));
+  QCOMPARE(Shown(window, "ResultP"), QString("7.818312"));
+  const double V = ShownNumber(window, "ResultV"), h = 1e-3 * V;
+  const auto P = [&](double volume) {
+    return Globals::Pressure(Globals::fraction, 0, Globals::TempKelvin, volume);
+  };
+  const double slope = (P(V + h) - P(V - h)) / (2 * h);
+  QVERIFY(std::abs(slope) * V < 1e-5 * Globals::PresMPa);
 }
 
 void TestCriticalPointWindow::mixtureCriticalPointLiesWhereTheCriticalFunctionChangesSign_data() {
@@ -196,14 +215,17 @@ void TestCriticalPointWindow::refusesGuessesThatAreNotWholeNumbers_data() {
   }
 }
 
-// No search, no shared value changes; the next search shows its results
-// with their units again.
+// No search, no shared value changes, the results of the search before are
+// gone; the next search shows its results with their units again.
 void TestCriticalPointWindow::refusesGuessesThatAreNotWholeNumbers() {
   QFETCH(QByteArray, field);
   QFETCH(QString, text);
   QFETCH(QString, message);
   CriticalPointWindow& window = OpenFor({{"O2number", "0.5"}, {"Arnumber", "0.5"}});
   const QString guess = Shown(window, field.constData());
+  Click(window, "calculate");
+  QVERIFY(!Shown(window, "ResultT").isEmpty());
+  QVERIFY(!Shown(window, "ResultP").isEmpty());
   Globals::TempKelvin = 500;
   Globals::PresMPa = 7.5;
   TypeInto(window, field.constData(), text);

@@ -3,6 +3,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 #include "app/listbox.h"
 #include "app/start1_window.h"
@@ -11,8 +12,6 @@
 #include "eos/module_state.h"
 #include "windows/isochore_window.h"
 #include "windows/pressure_window.h"
-#include "windows/temperature_window.h"
-#include "windows/volume_window.h"
 
 using namespace app;
 using namespace app::test;
@@ -27,7 +26,7 @@ class TestMainRoad : public QObject {
   void cleanupTestCase() { FinishTests(); }
 
   void pureWaterIsochoreFromStartToExport();
-  void refusedFluidEntryStopsEveryCalculation();
+  void salinityCountsOnceContinued();
 };
 
 void TestMainRoad::pureWaterIsochoreFromStartToExport() {
@@ -68,55 +67,32 @@ void TestMainRoad::pureWaterIsochoreFromStartToExport() {
   QCOMPARE(lines.last(), QByteArray());
 }
 
-// While the fluid window shows a refused text, the calculators do not go on
-// with the fluid accepted before it (the salinity "10" typed on the way to
-// "10,5"): they compute nothing and say the fluid needs adjusting.
-void TestMainRoad::refusedFluidEntryStopsEveryCalculation() {
+// Water with 10 % CO2 at 40 cm³/mol and 673.15 K: 49.00 MPa at salinity
+// 10 and 48.27 MPa at 20, but only once "continue" has accepted the 20;
+// the typed 20 alone once gave 55.44 MPa, the fluid without its NaCl.
+void TestMainRoad::salinityCountsOnceContinued() {
   StartFresh();
   DefineFluid("10", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
   PressureWindow& pressures = OpenProcedure<PressureWindow>("Pressures");
   TypeInto(pressures, "dataEntry", "40");
   TypeInto(pressures, "dataEntry1", "673.15");
   Click(pressures, "calculate");
-  Click(pressures, "PushButton1");
-  Isochore& isochore = WindowInstance<Isochore>();
-  TypeInto(isochore, "minimum", "0");
-  TypeInto(isochore, "maximum", "100");
-  TypeInto(isochore, "interval", "50");
-  VolumeWindow& volumes = OpenProcedure<VolumeWindow>("MolarVolumes");
-  TypeInto(volumes, "dataEntry", "50");
-  TypeInto(volumes, "dataEntry1", "700");
-  TemperatureWindow& temperatures = OpenProcedure<TemperatureWindow>("Temperatures");
-  TypeInto(temperatures, "dataEntry", "40");
-  TypeInto(temperatures, "dataEntry1", "80");
-  const double shared[] = {Globals::TempKelvin, Globals::PresMPa, Globals::MolarVolumes[0]};
+  QCOMPARE(QString::number(Val(pressures.Text("Result")), 'f', 2), QString("49.00"));
 
-  Start2Window& fluidWindow = WindowInstance<Start2Window>();
-  for (const char* salinity : {"10,5", "1e308", "ten"}) {
-    TypeInto(fluidWindow, "NaClnumber", salinity);
-    for (Window* window : std::initializer_list<Window*>{&pressures, &volumes, &temperatures}) {
-      Click(*window, "calculate");
-    }
-    Click(isochore, "calculate");
-    QCOMPARE(pressures.Text("Result"), QString(FluidNeedsAdjusting));
-    QCOMPARE(volumes.Text("TextChoice0"), QString(FluidNeedsAdjusting));
-    QCOMPARE(temperatures.Text("Result"), QString(FluidNeedsAdjusting));
-    QCOMPARE(isochore.Text("ExportResult"), QString(FluidNeedsAdjusting));
-    QCOMPARE(isochore.control<QTableWidget>("ListBox1").rowCount(), 0);
-    QCOMPARE(Globals::TempKelvin, shared[0]);
-    QCOMPARE(Globals::PresMPa, shared[1]);
-    QCOMPARE(Globals::MolarVolumes[0], shared[2]);
-  }
-
-  // A valid salinity again: the calculators compute with the fluid as the
-  // fluid window now holds it.
-  TypeInto(fluidWindow, "NaClnumber", "10.5");
-  QCOMPARE(Globals::massNaCl, 10.5);
+  Start2Window& fluid = WindowInstance<Start2Window>();
+  TypeInto(fluid, "NaClnumber", "20");
   Click(pressures, "calculate");
-  QCOMPARE(pressures.Text("Result"), Str(Globals::Pressure(Globals::fraction, 10.5, 673.15, 40)));
-  Click(isochore, "calculate");
-  QCOMPARE(isochore.control<QTableWidget>("ListBox1").rowCount(), 3);
-  QCOMPARE(isochore.Text("ExportResult"), QString());
+  QCOMPARE(pressures.Text("Result"), QString(FluidChanged));
+
+  Click(fluid, "continue2");
+  Click(pressures, "calculate");
+  // NaCl per mole of salt-free fluid: 0.9 mol H2O carry 20 g NaCl per 80 g water.
+  const double molNaCl = 0.9 * 18.01528 * 20 / 80 / 58.442468;
+  const Globals::Composition brine{molNaCl / (1 + molNaCl), 0.9 / (1 + molNaCl),
+                                   0.1 / (1 + molNaCl)};
+  const double P = Globals::Pressure(brine, 20, 673.15, 40);
+  QCOMPARE(QString::number(P, 'f', 2), QString("48.27"));
+  QVERIFY(std::abs(Val(pressures.Text("Result")) - P) <= 1e-6 * P);
 }
 
 QTEST_MAIN(TestMainRoad)

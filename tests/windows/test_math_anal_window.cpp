@@ -72,6 +72,7 @@ class TestMathAnalWindow : public QObject {
   void rowsOfARedlichKwongGas();
   void pressesAppendAndActivationEmpties();
   void closingTheWindowStopsAddingRows();
+  void returningDuringTheTableKeepsItsRows();
   void screenshot();
 };
 
@@ -153,6 +154,30 @@ void TestMathAnalWindow::closingTheWindowStopsAddingRows() {
   QVERIFY(rowsWhenClosed > 0 && rowsWhenClosed < Rows);
   QCOMPARE(List(window).rowCount(), rowsWhenClosed);
   QVERIFY(window.control("calculate").isEnabled());
+}
+
+// The user clicks another window and comes back while the table is being
+// computed: the activation does not empty the finished table afterwards.
+void TestMathAnalWindow::returningDuringTheTableKeepsItsRows() {
+  Globals::SetBackgroundTask(EveryPassLetsEventsThrough);
+  MathAnal& window = OpenFor({{"CO2number", "0.5"}, {"CH4number", "0.5"}});
+  Explain& other = WindowInstance<Explain>();
+  bool returned = false;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (BusyWindow() != &window || List(window).rowCount() == 0 || returned) return;
+    if (!other.isActiveWindow()) return other.Show();
+    window.Show();
+    returned = true;
+  });
+  user.start(0);
+  Click(window, "calculate");
+  user.stop();
+  Globals::SetBackgroundTask(nullptr);
+  QVERIFY(returned);
+  QTRY_VERIFY(window.isActiveWindow());
+  QTest::qWait(50);
+  QCOMPARE(List(window).rowCount(), Rows);
 }
 
 void TestMathAnalWindow::screenshot() {

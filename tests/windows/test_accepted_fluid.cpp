@@ -1,0 +1,331 @@
+#include <QTableWidget>
+#include <QTest>
+#include <functional>
+#include <vector>
+
+#include "app/listbox.h"
+#include "calculator_test.h"
+#include "eos/module_state.h"
+#include "windows/chem_pot_window.h"
+#include "windows/critical_point_window.h"
+#include "windows/fugacity_window.h"
+#include "windows/homogenisation_window.h"
+#include "windows/isochore_window.h"
+#include "windows/liquid_vapour_window.h"
+#include "windows/math_anal_window.h"
+#include "windows/pressure_window.h"
+#include "windows/property_window.h"
+#include "windows/spinodal_window.h"
+#include "windows/temperature_window.h"
+#include "windows/volume_window.h"
+
+using namespace app;
+using namespace app::test;
+
+namespace {
+
+// Every computation with the fluid, as the user starts it: the window with
+// its entries typed, what the user does to compute, where the window says
+// why it computed nothing, the results that must then be empty, and the
+// control that shows a computation (a field with text, a list with rows).
+struct Computation {
+  const char* name;
+  std::function<Window&()> open;
+  std::function<void(Window&)> run;
+  const char* said;  // nullptr: the first list holds the note
+  std::vector<const char*> results;
+  std::vector<const char*> lists;
+  const char* evidence;
+};
+
+void Type(Window& window, Entries entries) {
+  for (const auto& [field, text] : entries)
+    TypeInto(window, field, text);
+}
+
+void Calculate(Window& window) {
+  Click(window, "calculate");
+}
+
+// Computes the roots and chooses the first, so that every result shows.
+void CalculateAndChoose(Window& window) {
+  Click(window, "calculate");
+  Click(window, "Choice0");
+}
+
+// The user goes to the fluid window and comes back.
+void Reactivate(Window& window) {
+  Window& other = WindowInstance<Start2Window>();
+  other.Show();
+  QTRY_VERIFY(other.isActiveWindow());
+  window.Show();
+  QTRY_VERIFY(window.isActiveWindow());
+}
+
+template <class W>
+Window& OpenWith(const char* radioButton, Entries entries) {
+  W& window = OpenProcedure<W>(radioButton);
+  Type(window, entries);
+  return window;
+}
+
+Window& OpenIsochore() {
+  Window& pressures =
+      OpenWith<PressureWindow>("Pressures", {{"dataEntry", "40"}, {"dataEntry1", "673.15"}});
+  Click(pressures, "calculate");
+  Click(pressures, "PushButton1");
+  Isochore& isochore = WindowInstance<Isochore>();
+  Type(isochore, {{"minimum", "0"}, {"maximum", "100"}, {"interval", "50"}});
+  return isochore;
+}
+
+Window& OpenAnalysis() {
+  Window& critical = OpenProcedure<CriticalPointWindow>("CriticalPoint");
+  Click(critical, "Analysis");
+  return WindowInstance<MathAnal>();
+}
+
+const Entries RootEntries = {{"dataEntry", "100"}, {"dataEntry1", "673.15"}};
+
+template <class W>
+Computation RootWindow(const char* name, const char* radioButton, std::vector<const char*> results,
+                       std::vector<const char*> lists = {}) {
+  return {name,
+          [radioButton]() -> Window& { return OpenWith<W>(radioButton, RootEntries); },
+          CalculateAndChoose,
+          "TextChoice0",
+          results,
+          lists,
+          "TextChoice0"};
+}
+
+const std::vector<Computation>& Computations() {
+  static const std::vector<Computation> all{
+      {"molar volumes",
+       []() -> Window& { return OpenWith<VolumeWindow>("MolarVolumes", RootEntries); },
+       CalculateAndChoose,
+       "TextChoice0",
+       {"TextChoice1", "TextChoice2", "Result", "DensityResult"},
+       {},
+       "TextChoice0"},
+      {"pressure",
+       []() -> Window& {
+         return OpenWith<PressureWindow>("Pressures",
+                                         {{"dataEntry", "40"}, {"dataEntry1", "673.15"}});
+       },
+       Calculate,
+       "Result",
+       {},
+       {},
+       "Result"},
+      {"temperature",
+       []() -> Window& {
+         return OpenWith<TemperatureWindow>("Temperatures",
+                                            {{"dataEntry", "40"}, {"dataEntry1", "50"}});
+       },
+       Calculate,
+       "Result",
+       {},
+       {},
+       "Result"},
+      {"isochore table",
+       OpenIsochore,
+       Calculate,
+       "ExportResult",
+       {"ResultV1"},
+       {"ListBox1"},
+       "ListBox1"},
+      {"isochore activation",
+       OpenIsochore,
+       Reactivate,
+       "ExportResult",
+       {"ResultV1"},
+       {"ListBox1"},
+       "ResultV1"},
+      {"fugacities",
+       []() -> Window& { return OpenWith<FugacityWindow>("Fugacities", RootEntries); },
+       Calculate,
+       "Result",
+       {"TextChoice0", "TextChoice1", "TextChoice2"},
+       {"ListBox1"},
+       "TextChoice0"},
+      {"homogenisation first approach",
+       []() -> Window& {
+         Window& window = OpenWith<BubbleDewPoint>("Homogenisation", {{"dataEntryTh", "500"}});
+         Click(window, "Liquid1");
+         return window;
+       },
+       [](Window& window) {
+         TypeInto(window, "dataEntry2", "");
+         Click(window, "FirstApproach");
+       },
+       "ResultText",
+       {},
+       {},
+       "dataEntry2"},
+      {"homogenisation",
+       []() -> Window& {
+         Window& window = OpenWith<BubbleDewPoint>("Homogenisation",
+                                                   {{"dataEntryTh", "500"}, {"dataEntry2", "3"}});
+         Click(window, "Liquid1");
+         return window;
+       },
+       Calculate,
+       "ResultText",
+       {"Answer"},
+       {},
+       "ResultText"},
+      {"liquid-vapour first approach",
+       []() -> Window& {
+         return OpenWith<LiquidVapourEq>("LiquidVapour", {{"dataEntry1", "500"}});
+       },
+       [](Window& window) {
+         TypeInto(window, "dataEntry3", "");
+         Click(window, "CalFirstApproach");
+       },
+       "ResultText",
+       {},
+       {},
+       "dataEntry3"},
+      {"liquid-vapour split",
+       []() -> Window& {
+         return OpenWith<LiquidVapourEq>("LiquidVapour", {{"dataEntry", "40"},
+                                                          {"dataEntry1", "500"},
+                                                          {"dataEntry2", "3"},
+                                                          {"dataEntry3", "0.5"}});
+       },
+       Calculate,
+       "ResultText",
+       {"Answer"},
+       {},
+       "ResultText"},
+      RootWindow<EnergyWindow>("internal energy", "InternalEnergy", {"Result", "Result1"}),
+      RootWindow<EnthalpyWindow>("enthalpy", "Enthalpy", {"Result", "Result1"}),
+      RootWindow<EntropyWindow>("entropy", "Entropy", {"Result", "Result1"}),
+      RootWindow<HelmholtzWindow>("Helmholtz energy", "HelmholtzEnergy", {"Result", "Result1"}),
+      RootWindow<GibbsWindow>("Gibbs energy", "GibbsEnergy", {"Result", "Result1"}),
+      RootWindow<ChemPotWindow>("chemical potentials", "ChemicalPotentials", {"Result"},
+                                {"ListBox1"}),
+      {"spinodal",
+       []() -> Window& {
+         return OpenWith<SpinodalWindow>("Spinodal", {{"dataEntry", "60"}});
+       },
+       Calculate,
+       "ResultT",
+       {"ResultP"},
+       {},
+       "ResultT"},
+      {"critical point",
+       []() -> Window& { return OpenProcedure<CriticalPointWindow>("CriticalPoint"); },
+       Calculate,
+       "ResultV",
+       {"ResultT", "ResultP", "ResultPseudoV", "ResultPseudoT", "ResultPseudoP"},
+       {},
+       "ResultV"},
+      {"critical point activation",
+       []() -> Window& { return OpenProcedure<CriticalPointWindow>("CriticalPoint"); },
+       Reactivate,
+       "ResultV",
+       {"ResultPseudoV", "ResultPseudoT", "ResultPseudoP"},
+       {},
+       "ResultPseudoV"},
+      {"analysis table", OpenAnalysis, Calculate, nullptr, {}, {"ListBox1"}, "ListBox1"},
+  };
+  return all;
+}
+
+QTableWidget* ListOrNull(Window& window, const char* name) {
+  return qobject_cast<QTableWidget*>(&window.control(name));
+}
+
+QString Said(Window& window, const Computation& computation) {
+  if (computation.said) return window.Text(computation.said);
+  QTableWidget& list = window.control<QTableWidget>(computation.lists.front());
+  return ShowsNote(list) ? Cell(list, 0, 0) : QString();
+}
+
+bool ShowsComputation(Window& window, const Computation& computation) {
+  if (QTableWidget* list = ListOrNull(window, computation.evidence)) {
+    return list->rowCount() > 0 && !ShowsNote(*list);
+  }
+  const QString shown = window.Text(computation.evidence);
+  return !shown.isEmpty() && !IsFluidMessage(shown);
+}
+
+// What the windows share; a computation that does not happen changes none.
+struct Shared {
+  double kelvin, pressure;
+  Globals::ComponentVector volumes, x, y, K;
+  bool operator==(const Shared&) const = default;
+};
+
+Shared SharedNow() {
+  Globals::ComponentVector volumes{};
+  for (int k = 0; k < 3; ++k)
+    volumes[k] = Globals::MolarVolumes[k];
+  return {Globals::TempKelvin, Globals::PresMPa, volumes,
+          Globals::xgas,       Globals::ygas,    Globals::K_liq_vap};
+}
+
+}  // namespace
+
+// While the fluid window holds refused text, or a salinity "continue" has
+// not accepted, no window computes with the fluid: each says why where its
+// result would be, and after "continue" computes again.
+class TestAcceptedFluid : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanupTestCase() { FinishTests(); }
+
+  void nothingIsComputedFromAFluidNotAccepted_data();
+  void nothingIsComputedFromAFluidNotAccepted();
+};
+
+void TestAcceptedFluid::nothingIsComputedFromAFluidNotAccepted_data() {
+  QTest::addColumn<int>("computation");
+  QTest::addColumn<QString>("salinity");
+  QTest::addColumn<QString>("why");
+  for (int k = 0; k < static_cast<int>(Computations().size()); ++k) {
+    const char* name = Computations()[k].name;
+    QTest::addRow("%s, refused salinity", name) << k << "10,5" << QString(FluidNeedsAdjusting);
+    QTest::addRow("%s, salinity not continued", name) << k << "20" << QString(FluidChanged);
+  }
+}
+
+void TestAcceptedFluid::nothingIsComputedFromAFluidNotAccepted() {
+  QFETCH(int, computation);
+  QFETCH(QString, salinity);
+  QFETCH(QString, why);
+  const Computation& c = Computations()[computation];
+  StartFresh();
+  DefineFluid("10", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
+  Window& window = c.open();
+  c.run(window);
+  QVERIFY(ShowsComputation(window, c));
+
+  Start2Window& fluid = WindowInstance<Start2Window>();
+  TypeInto(fluid, "NaClnumber", salinity);
+  const Shared before = SharedNow();
+  c.run(window);
+  QCOMPARE(Said(window, c), why);
+  // The whole text shows.
+  if (auto* label = c.said ? qobject_cast<QLabel*>(&window.control(c.said)) : nullptr)
+    QVERIFY(label->sizeHint().width() <= label->width());
+  for (const char* result : c.results)
+    QVERIFY2(window.Text(result).isEmpty(), result);
+  for (const char* name : c.lists) {
+    QTableWidget& list = window.control<QTableWidget>(name);
+    QVERIFY2(list.rowCount() == 0 || ShowsNote(list), name);
+  }
+  QVERIFY(SharedNow() == before);
+
+  TypeInto(fluid, "NaClnumber", "20");
+  Click(fluid, "continue2");
+  c.run(window);
+  QVERIFY(ShowsComputation(window, c));
+  QVERIFY(!IsFluidMessage(Said(window, c)));
+}
+
+QTEST_MAIN(TestAcceptedFluid)
+#include "test_accepted_fluid.moc"
