@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "eos/components.h"
@@ -156,6 +158,28 @@ inline bool SpinodalDeterminantChangesSign(const Composition& x, double s, doubl
   const double below = SpinodalDeterminant(x, s, T * (1 - 1e-7), V);
   const double above = SpinodalDeterminant(x, s, T * (1 + 1e-7), V);
   return (below < 0 && above > 0) || (below > 0 && above < 0);
+}
+
+// Mixtures whose critical points the searches find from their
+// pseudo-critical guesses, each at its own salinity.
+inline std::vector<std::pair<std::string, Composition>> CriticalPointMixtures() {
+  using namespace Globals;
+  MolecularMasses();
+  Composition gases{};
+  for (Component i = CO2; i < ComponentCount; ++i)
+    gases[i] = 1.0 / 13;
+  return {
+      {"O2-Ar", Fluid({{O2, 0.5}, {Ar, 0.5}})},
+      {"CO2-N2", Fluid({{CO2, 0.8}, {N2, 0.2}})},
+      {"CH4-C2H6", Fluid({{CH4, 0.5}, {C2H6, 0.5}})},
+      {"C3H8-nC4H10", Fluid({{C3H8, 0.5}, {nC4H10, 0.5}})},
+      {"H2O-CO2", Fluid({{H2O, 0.9}, {CO2, 0.1}})},
+      {"H2O-CO2-CH4", Fluid({{H2O, 0.85}, {CO2, 0.10}, {CH4, 0.05}})},
+      {"thirteen gases", gases},
+      {"NaCl-H2O", WithSalt(Pure(H2O), 6)},
+      {"brine with CO2, CH4 and N2",
+       WithSalt(Fluid({{H2O, 0.9}, {CO2, 0.05}, {CH4, 0.03}, {N2, 0.02}}), 10)},
+  };
 }
 
 // Fluids on which searches used to report answers that were none.

@@ -46,22 +46,7 @@ TEST(CriticalPointSearch, PureGasesFindTheirCriticalConstants) {
 // pair of critical conditions, independent of the determinant of the
 // critical matrix that the search solves).
 TEST(CriticalPointSearch, ReportedMixtureCriticalPointsMeetTheCriticalConditions) {
-  MolecularMasses();
-  Composition gases{};
-  for (Component i = CO2; i < ComponentCount; ++i)
-    gases[i] = 1.0 / 13;
-  const std::vector<std::pair<std::string, Composition>> mixtures = {
-      {"O2-Ar", Fluid({{O2, 0.5}, {Ar, 0.5}})},
-      {"CO2-N2", Fluid({{CO2, 0.8}, {N2, 0.2}})},
-      {"CH4-C2H6", Fluid({{CH4, 0.5}, {C2H6, 0.5}})},
-      {"C3H8-nC4H10", Fluid({{C3H8, 0.5}, {nC4H10, 0.5}})},
-      {"H2O-CO2", Fluid({{H2O, 0.9}, {CO2, 0.1}})},
-      {"H2O-CO2-CH4", Fluid({{H2O, 0.85}, {CO2, 0.10}, {CH4, 0.05}})},
-      {"thirteen gases", gases},
-      {"NaCl-H2O", WithSalt(Pure(H2O), 6)},
-      {"brine with CO2, CH4 and N2",
-       WithSalt(Fluid({{H2O, 0.9}, {CO2, 0.05}, {CH4, 0.03}, {N2, 0.02}}), 10)},
-  };
+  const auto mixtures = stability_fixtures::CriticalPointMixtures();
   for (const auto& [name, x] : mixtures) {
     SCOPED_TRACE(name);
     const double s = states::SalinityOf(x);
