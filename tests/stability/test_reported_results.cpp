@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "eos/components.h"
@@ -27,7 +28,7 @@ namespace {
 using namespace Globals;
 using stability_fixtures::SpinodalDeterminantChangesSign;
 
-struct Fluid {
+struct FluidCase {
   std::string name;
   Composition x;
   double s;
@@ -37,11 +38,11 @@ struct Fluid {
   Component solvent = -1;
 };
 
-Fluid Named(std::string name, const Composition& x, Component solvent = -1) {
+FluidCase Named(std::string name, const Composition& x, Component solvent = -1) {
   return {std::move(name), x, states::SalinityOf(x), solvent};
 }
 
-void ExpectSpinodal(const Fluid& f, double T, double V) {
+void ExpectSpinodal(const FluidCase& f, double T, double V) {
   if (T == 0.0) return;
   EXPECT_TRUE(SpinodalDeterminantChangesSign(f.x, f.s, T, V))
       << f.name << " at " << V << " cm³/mol, " << T << " K";
@@ -49,7 +50,7 @@ void ExpectSpinodal(const Fluid& f, double T, double V) {
 
 // ∂P/∂V and ∂²P/∂V² at the reported point, against the size of either
 // term of ∂P/∂V and its derivative.
-void ExpectPureCriticalPoint(const Fluid& f, const CriticalPointResult& r) {
+void ExpectPureCriticalPoint(const FluidCase& f, const CriticalPointResult& r) {
   const double T = r.temperature, V = r.volume, h = 1e-3 * V;
   const double below = Pressure(f.x, f.s, T, V - h), at = Pressure(f.x, f.s, T, V),
                above = Pressure(f.x, f.s, T, V + h);
@@ -58,13 +59,13 @@ void ExpectPureCriticalPoint(const Fluid& f, const CriticalPointResult& r) {
   EXPECT_NEAR((above - 2 * at + below) / (h * h), 0.0, 1e-4 * slopeScale / V) << f.name;
 }
 
-void ExpectCriticalPoint(const Fluid& f, const CriticalPointResult& r) {
+void ExpectCriticalPoint(const FluidCase& f, const CriticalPointResult& r) {
   if (!r.found) return;
   ASSERT_GT(r.temperature, 0.0) << f.name;
   ExpectSpinodal(f, r.temperature, r.volume);
   if (PresentComponents(f.x).size() == 1) return ExpectPureCriticalPoint(f, r);
   if (f.solvent >= 0) {
-    const Fluid solvent = Named(std::string(ComponentName(f.solvent)), Pure(f.solvent));
+    const FluidCase solvent = Named(std::string(ComponentName(f.solvent)), Pure(f.solvent));
     return ExpectPureCriticalPoint(solvent, r);
   }
   const stability_fixtures::CubicFormEstimate form =
@@ -73,8 +74,8 @@ void ExpectCriticalPoint(const Fluid& f, const CriticalPointResult& r) {
       << f.name << ": " << form.value << " of " << form.scale;
 }
 
-std::vector<Fluid> SpinodalFluids() {
-  std::vector<Fluid> fluids;
+std::vector<FluidCase> SpinodalFluids() {
+  std::vector<FluidCase> fluids;
   for (Component i = 0; i < ComponentCount; ++i)
     fluids.push_back(Named(std::string(ComponentName(i)), Pure(i)));
   const std::vector<std::pair<Component, Component>> binaries = {
@@ -83,17 +84,17 @@ std::vector<Fluid> SpinodalFluids() {
     for (double share : {0.2, 0.5, 0.8}) {
       fluids.push_back(Named(std::string(ComponentName(i)) + "-" + std::string(ComponentName(j)) +
                                  " " + std::to_string(share),
-                             ::Fluid({{i, share}, {j, 1 - share}})));
+                             Fluid({{i, share}, {j, 1 - share}})));
     }
   }
   for (const auto& [name, x] : stability_fixtures::CriticalPointMixtures())
     fluids.push_back(Named(name, x));
   fluids.push_back(Named("fifteen species", stability_fixtures::FifteenSpecies()));
   fluids.push_back(Named("brine of 3 % NaCl with CO2, CH4 and N2",
-                         ::Fluid({{NaCl, 0.03}, {H2O, 0.87}, {CO2, 0.05}, {CH4, 0.03}, {N2, 0.02}})));
+                         Fluid({{NaCl, 0.03}, {H2O, 0.87}, {CO2, 0.05}, {CH4, 0.03}, {N2, 0.02}})));
   fluids.push_back(Named("brine of 10 %", stability_fixtures::TenPercentBrine()));
   fluids.push_back(Named("salt trace", stability_fixtures::TraceOfSaltInWater(), H2O));
-  fluids.push_back(Named("water trace", ::Fluid({{H2O, 1e-12}, {CO2, 1 - 1e-12}}), CO2));
+  fluids.push_back(Named("water trace", Fluid({{H2O, 1e-12}, {CO2, 1 - 1e-12}}), CO2));
   fluids.push_back({"brine of 99 %", stability_fixtures::NinetyNinePercentBrine(), 99});
   return fluids;
 }
@@ -101,7 +102,7 @@ std::vector<Fluid> SpinodalFluids() {
 TEST(ReportedResults, EveryReportedResultHoldsItsCondition) {
   MolecularMasses();
   int spinodals = 0, criticalPoints = 0;
-  for (const Fluid& f : SpinodalFluids()) {
+  for (const FluidCase& f : SpinodalFluids()) {
     SCOPED_TRACE(f.name);
     for (double V : {30.0, 40.0, 60.0, 70.0, 78.0, 100.0, 130.0, 160.0, 220.0, 320.0, 1e6, 1e8}) {
       for (const StartTemperatures& starts : {SearchStarts, SpinodalWindowStarts}) {
@@ -117,14 +118,14 @@ TEST(ReportedResults, EveryReportedResultHoldsItsCondition) {
     ExpectCriticalPoint(f, r);
   }
   // The guesses of the tests that start elsewhere.
-  const Fluid o2Ar = Named("O2-Ar", ::Fluid({{O2, 0.5}, {Ar, 0.5}}));
+  const FluidCase o2Ar = Named("O2-Ar", Fluid({{O2, 0.5}, {Ar, 0.5}}));
   for (auto [first, second] : {std::pair{86.0, 86.0}, std::pair{100.0, 100.0}})
     ExpectCriticalPoint(o2Ar, CriticalPointSearch(o2Ar.x, 0, first, second, 0));
-  const Fluid brine = Named("brine of 10 %", stability_fixtures::TenPercentBrine());
+  const FluidCase brine = Named("brine of 10 %", stability_fixtures::TenPercentBrine());
   ExpectCriticalPoint(brine, CriticalPointSearch(brine.x, 10, 15.57376887, 16.3524573135, 0));
   // The analysis table's rows.
-  for (const Fluid& f : {Named("Ar", Pure(Ar)), Named("CO2", Pure(CO2)), o2Ar,
-                         Named("salt trace", stability_fixtures::TraceOfSaltInWater())}) {
+  for (const FluidCase& f : {Named("Ar", Pure(Ar)), Named("CO2", Pure(CO2)), o2Ar,
+                             Named("salt trace", stability_fixtures::TraceOfSaltInWater())}) {
     for (const AnalysisRow& row : AnalysisTable(f.x, f.s).rows)
       ExpectSpinodal(f, row.temperature, row.volume);
   }

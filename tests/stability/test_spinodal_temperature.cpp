@@ -182,12 +182,13 @@ TEST(SpinDetSolution, LargeVolumesGiveRootsOrNothing) {
     Composition x;
     bool pure;
   };
-  const std::vector<Case> fluids = {{"H2O", Pure(H2O), true},
-                                    {"CO2", Pure(CO2), true},
-                                    {"CH4", Pure(CH4), true},
-                                    {"O2-Ar", Fluid({{O2, 0.5}, {Ar, 0.5}}), false},
-                                    {"H2O-CO2", Fluid({{H2O, 0.9}, {CO2, 0.1}}), false},
-                                    {"fifteen species", stability_fixtures::FifteenSpecies(), false}};
+  const std::vector<Case> fluids = {
+      {"H2O", Pure(H2O), true},
+      {"CO2", Pure(CO2), true},
+      {"CH4", Pure(CH4), true},
+      {"O2-Ar", Fluid({{O2, 0.5}, {Ar, 0.5}}), false},
+      {"H2O-CO2", Fluid({{H2O, 0.9}, {CO2, 0.1}}), false},
+      {"fifteen species", stability_fixtures::FifteenSpecies(), false}};
   int found = 0;
   for (const Case& c : fluids) {
     const double s = states::SalinityOf(c.x);
