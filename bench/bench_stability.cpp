@@ -4,8 +4,10 @@
 #include "eos/module_state.h"
 #include "eos/types.h"
 #include "stability/analysis_table.h"
+#include "stability/critical_conditions.h"
 #include "stability/critical_point_search.h"
 #include "stability/pseudo_critical.h"
+#include "stability/spinodal_temperature.h"
 
 // The critical-point search and the analysis table as a window runs them,
 // by the number of components present (the benchmark's argument).
@@ -52,6 +54,19 @@ void BM_CriticalPoint(benchmark::State& state) {
   }
 }
 
+// The test that accepts or rejects the volume where the search stopped:
+// the cubic form along the null vector there, and where that does not
+// settle it, its sign on either side along the spinodal.
+void BM_CriticalPointAcceptance(benchmark::State& state) {
+  const BenchFluid f = FluidWith(static_cast<int>(state.range(0)));
+  const Globals::PseudoCriticalEstimate e = Globals::PseudoCritical(f.x, f.salinity);
+  const double V =
+      Globals::CriticalPointSearch(f.x, f.salinity, e.firstGuess, e.secondGuess, e.volume).volume;
+  const double T = Globals::SpinodalTemperature(f.x, f.salinity, V);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(Globals::IsCriticalPoint(f.x, f.salinity, T, V));
+}
+
 void BM_AnalysisTable(benchmark::State& state) {
   const BenchFluid f = FluidWith(static_cast<int>(state.range(0)));
   for (auto _ : state)
@@ -59,6 +74,7 @@ void BM_AnalysisTable(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CriticalPoint)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CriticalPointAcceptance)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalysisTable)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace

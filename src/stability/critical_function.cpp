@@ -8,7 +8,7 @@ namespace Globals {
 double CriticalFunction(const Composition& x, double salinity, double T, double V) {
   if (!(T > 0.0)) return 0.0;
   StabilityMatrix M = CriticalMatrix(x, salinity, T, V);
-  return Det_LU_Decomposition(M);
+  return LuDeterminant(M);
 }
 
 }  // namespace Globals

@@ -5,6 +5,7 @@
 #include "eos/background_task.h"
 #include "eos/equation_of_state.h"
 #include "eos/mixing.h"
+#include "stability/critical_conditions.h"
 #include "stability/critical_function.h"
 #include "stability/spinodal_temperature.h"
 
@@ -19,10 +20,6 @@ constexpr double StepGuard = 1e9;
 // A second guess equal to the first, or with the same D, is moved by this
 // factor once.
 constexpr double SecondGuessFactor = 1.01;
-// Relative distances at which a converged volume's neighbours are tried
-// for a sign change of D, nearest first; wider ones only while a neighbour
-// is exactly 0.0.
-constexpr double NeighbourDistances[] = {1e-6, 1e-5, 1e-4, 1e-3};
 
 struct Point {
   double V, T, D;
@@ -31,18 +28,6 @@ struct Point {
 Point Evaluate(const Composition& x, double salinity, double V) {
   const double T = SpinodalTemperature(x, salinity, V);
   return {V, T, CriticalFunction(x, salinity, T, V)};
-}
-
-// True where D has opposite signs on either side of V: a root, not a stretch
-// where D has decayed below the zero cut.
-bool CriticalFunctionChangesSign(const Composition& x, double salinity, double V) {
-  for (double distance : NeighbourDistances) {
-    const double below = Evaluate(x, salinity, V * (1 - distance)).D;
-    const double above = Evaluate(x, salinity, V * (1 + distance)).D;
-    if ((below < 0 && above > 0) || (below > 0 && above < 0)) return true;
-    if (below != 0.0 && above != 0.0) return false;
-  }
-  return false;
 }
 
 CriticalPointResult Result(const Composition& x, double salinity, bool found, double V, double T) {
@@ -85,7 +70,7 @@ CriticalPointResult MixtureSearch(const Composition& x, double salinity, double 
     if (RunBackgroundTask()) return {.stopped = true};
     if (!(std::fabs(step) < StepGuard && cur.V != 0)) return Result(x, salinity, false, 0.0, 0.0);
     if (std::fabs(step / cur.V) < RelativeStepTolerance || cur.D == 0) {
-      if (cur.T > 0 && CriticalFunctionChangesSign(x, salinity, cur.V))
+      if (cur.T > 0 && IsCriticalPoint(x, salinity, cur.T, cur.V))
         return Result(x, salinity, true, cur.V, cur.T);
       return Result(x, salinity, false, cur.V, 0.0);
     }

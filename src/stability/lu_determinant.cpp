@@ -36,7 +36,7 @@ double Eliminated(const StabilityMatrix& M, int i, int j, int kEnd) {
 
 }  // namespace
 
-double Det_LU_Decomposition(StabilityMatrix& M) {
+double LuDeterminant(StabilityMatrix& M) {
   const int n = std::min(M.Rows(), M.Columns());
   std::vector<double> scale = RowScales(M, n);
   double d = 1.0;
@@ -71,7 +71,12 @@ double Det_LU_Decomposition(StabilityMatrix& M) {
   double det = d;
   for (int j = 0; j < n; ++j)
     det *= M(j, j);
-  if (std::isfinite(det) && std::fabs(det) <= ZeroDeterminant) det = 0.0;
+  return det;
+}
+
+double Det_LU_Decomposition(StabilityMatrix& M) {
+  const double det = LuDeterminant(M);
+  if (std::isfinite(det) && std::fabs(det) <= ZeroDeterminant) return 0.0;
   return det;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "eos/components.h"
@@ -9,6 +11,10 @@
 #include "eos/fluids.h"
 #include "eos/mixing.h"
 #include "eos/types.h"
+#include "stability/cofactor_matrix.h"
+#include "stability/derivative_matrix.h"
+#include "stability/lu_determinant.h"
+#include "stability/present_components.h"
 #include "stability/spinodal_matrix.h"
 #include "stability/stability_matrix.h"
 #include "thermo/states.h"
@@ -87,6 +93,141 @@ inline std::vector<states::State> MatrixTestStates(const states::State& pure) {
   };
   all.insert(all.end(), saltFree.begin(), saltFree.end());
   return all;
+}
+
+// Σ u_a·u_b·u_c·∂³A along the null vector u of the spinodal matrix, from a
+// central difference of u·Q·u along u (Q at other amounts by homogeneity),
+// and the same sum of magnitudes as its scale. u is the largest row of the
+// cofactor matrix, a null vector of a matrix of rank m − 1.
+struct CubicFormEstimate {
+  double value, scale;
+};
+
+inline CubicFormEstimate CubicFormByDifferences(const Composition& x, double s, double T,
+                                                double V) {
+  using namespace Globals;
+  const states::State f{"", x, s, T, V};
+  const StabilityMatrix Q = SpinodalMatrix(x, s, T, V);
+  const int m = Q.Rows();
+  const StabilityMatrix C = CofactorMatrix(Q);
+  int best = 0;
+  for (int p = 1; p < m; ++p) {
+    if (std::fabs(C(p, p)) > std::fabs(C(best, best))) best = p;
+  }
+  std::vector<double> u;
+  double norm = 0.0;
+  for (int q = 0; q < m; ++q)
+    norm = std::max(norm, std::fabs(C(best, q)));
+  for (int q = 0; q < m; ++q)
+    u.push_back(C(best, q) / norm);
+
+  const std::vector<Component> present = PresentComponents(x);
+  auto quadratic = [&](double eps) {
+    Composition n = x;
+    for (int q = 1; q < m; ++q)
+      n[present[q]] += eps * u[q];
+    const StabilityMatrix Qe = SpinodalMatrixAtAmounts(f, V + eps * u[0], n);
+    double sum = 0.0;
+    for (int row = 0; row < m; ++row) {
+      for (int col = 0; col < m; ++col)
+        sum += u[row] * Qe(row, col) * u[col];
+    }
+    return sum;
+  };
+  const double h = 1e-4;
+  CubicFormEstimate form{(quadratic(h) - quadratic(-h)) / (2 * h), 0.0};
+  for (int c = 0; c < m; ++c) {
+    const StabilityMatrix D = DerivativeMatrix(c == 0 ? -1 : present[c], x, s, T, V);
+    for (int row = 0; row < m; ++row) {
+      for (int col = 0; col < m; ++col)
+        form.scale += std::fabs(u[row] * u[col] * u[c] * D(row, col));
+    }
+  }
+  return form;
+}
+
+// The determinant of the spinodal matrix, without any cut.
+inline double SpinodalDeterminant(const Composition& x, double s, double T, double V) {
+  Globals::StabilityMatrix Q = Globals::SpinodalMatrix(x, s, T, V);
+  return Globals::LuDeterminant(Q);
+}
+
+// A root of the spinodal determinant: opposite signs a little below and a
+// little above T.
+inline bool SpinodalDeterminantChangesSign(const Composition& x, double s, double T, double V) {
+  const double below = SpinodalDeterminant(x, s, T * (1 - 1e-7), V);
+  const double above = SpinodalDeterminant(x, s, T * (1 + 1e-7), V);
+  return (below < 0 && above > 0) || (below > 0 && above < 0);
+}
+
+// Mixtures whose critical points the searches find from their
+// pseudo-critical guesses, each at its own salinity.
+inline std::vector<std::pair<std::string, Composition>> CriticalPointMixtures() {
+  using namespace Globals;
+  MolecularMasses();
+  Composition gases{};
+  for (Component i = CO2; i < ComponentCount; ++i)
+    gases[i] = 1.0 / 13;
+  return {
+      {"O2-Ar", Fluid({{O2, 0.5}, {Ar, 0.5}})},
+      {"CO2-N2", Fluid({{CO2, 0.8}, {N2, 0.2}})},
+      {"CH4-C2H6", Fluid({{CH4, 0.5}, {C2H6, 0.5}})},
+      {"C3H8-nC4H10", Fluid({{C3H8, 0.5}, {nC4H10, 0.5}})},
+      {"H2O-CO2", Fluid({{H2O, 0.9}, {CO2, 0.1}})},
+      {"H2O-CO2-CH4", Fluid({{H2O, 0.85}, {CO2, 0.10}, {CH4, 0.05}})},
+      {"thirteen gases", gases},
+      {"NaCl-H2O", WithSalt(Pure(H2O), 6)},
+      {"brine with CO2, CH4 and N2",
+       WithSalt(Fluid({{H2O, 0.9}, {CO2, 0.05}, {CH4, 0.03}, {N2, 0.02}}), 10)},
+  };
+}
+
+// Fluids on which searches used to report answers that were none.
+// NaCl at 3.1e-12 in water: a trace as the first present component.
+inline Composition TraceOfSaltInWater() {
+  Composition x{};
+  x[Globals::NaCl] = 3.1e-12;
+  x[Globals::H2O] = 1 - 3.1e-12;
+  return x;
+}
+
+// A brine of 10 mass % NaCl.
+inline Composition TenPercentBrine() {
+  Composition x{};
+  x[Globals::NaCl] = 0.033116476206107213;
+  x[Globals::H2O] = 1 - x[Globals::NaCl];
+  return x;
+}
+
+// Every species, NaCl and water among them.
+inline Composition FifteenSpecies() {
+  using namespace Globals;
+  Composition x{};
+  x[NaCl] = 0.03;
+  x[H2O] = 0.70;
+  x[CO2] = 0.10;
+  x[CH4] = 0.05;
+  x[N2] = 0.04;
+  x[H2S] = 0.02;
+  x[NH3] = x[H2] = x[O2] = x[CO] = 0.01;
+  x[Ar] = x[C2H6] = x[C3H8] = 0.005;
+  x[iC4H10] = 0.003;
+  x[nC4H10] = 0.002;
+  return x;
+}
+
+// 99 mass % salinity, with an NH3 trace; its determinant is of order 1e32
+// near its spinodal at V = 78 cm³/mol, between 674 and 675 K.
+inline Composition NinetyNinePercentBrine() {
+  using namespace Globals;
+  Composition x{};
+  x[NaCl] = 0.54073099611165631;
+  x[H2O] = 0.01771877126666279;
+  x[CO2] = 0.16421154296882545;
+  x[NH3] = 1.5339584729870678e-10;
+  x[H2] = 0.024186134995072571;
+  x[C2H6] = 0.25315255450438701;
+  return x;
 }
 
 }  // namespace stability_fixtures

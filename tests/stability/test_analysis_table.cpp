@@ -15,6 +15,7 @@
 #include "eos/module_state.h"
 #include "stability/critical_point_search.h"
 #include "stability/pseudo_critical.h"
+#include "stability_fixtures.h"
 
 namespace {
 
@@ -81,6 +82,27 @@ TEST(AnalysisTable, CriticalFunctionChangesSignAtTheCriticalVolume) {
     }
     EXPECT_EQ(crossings, 1);
   }
+}
+
+// A trace of salt in water makes the critical function of order 1e-20,
+// which used to show as 0 in every row: it keeps its sign, which changes
+// between the rows that enclose water's critical volume.
+TEST(AnalysisTable, TraceShowsTheSignOfTheCriticalFunction) {
+  MolecularMasses();
+  const Composition x = stability_fixtures::TraceOfSaltInWater();
+  const double Vc = PseudoCritical(Pure(H2O), 0).volume;
+  const std::vector<AnalysisRow> rows = AnalysisTable(x, states::SalinityOf(x)).rows;
+  bool enclosed = false;
+  for (std::size_t n = 1; n < rows.size(); ++n) {
+    const AnalysisRow &below = rows[n - 1], &above = rows[n];
+    ASSERT_TRUE(below.hasSpinodal) << below.volume;
+    EXPECT_NE(below.criticalFunction, 0.0) << below.volume;
+    if (below.volume < Vc && above.volume > Vc) {
+      enclosed = true;
+      EXPECT_LT(below.criticalFunction * above.criticalFunction, 0.0);
+    }
+  }
+  EXPECT_TRUE(enclosed);
 }
 
 // For a pure fluid the critical function is A_VVV = −∂²P/∂V² on the

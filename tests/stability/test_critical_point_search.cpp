@@ -12,9 +12,6 @@
 #include "eos/constants.h"
 #include "eos/equation_of_state.h"
 #include "eos/module_state.h"
-#include "stability/cofactor_matrix.h"
-#include "stability/derivative_matrix.h"
-#include "stability/present_components.h"
 #include "stability/pseudo_critical.h"
 #include "stability/spinodal_temperature.h"
 #include "stability_fixtures.h"
@@ -22,7 +19,6 @@
 namespace {
 
 using namespace Globals;
-using stability_fixtures::SpinodalMatrixAtAmounts;
 
 CriticalPointResult SearchFromPseudoCritical(const Composition& x, double s = 0) {
   const PseudoCriticalEstimate e = PseudoCritical(x, s);
@@ -45,78 +41,12 @@ TEST(CriticalPointSearch, PureGasesFindTheirCriticalConstants) {
   }
 }
 
-// Σ u_a·u_b·u_c·∂³A along the null vector u of the spinodal matrix, from a
-// central difference of u·Q·u along u (Q at other amounts by homogeneity),
-// and the same sum of magnitudes as its scale.
-struct CubicForm {
-  double value, scale;
-};
-
-CubicForm CubicFormAt(const Composition& x, double s, double T, double V) {
-  const states::State f{"", x, s, T, V};
-  const StabilityMatrix Q = SpinodalMatrix(x, s, T, V);
-  const int m = Q.Rows();
-  // Every row of the cofactor matrix of a matrix of rank m − 1 is a null
-  // vector; take the largest.
-  const StabilityMatrix C = CofactorMatrix(Q);
-  int best = 0;
-  for (int p = 1; p < m; ++p) {
-    if (std::fabs(C(p, p)) > std::fabs(C(best, best))) best = p;
-  }
-  std::vector<double> u;
-  double norm = 0.0;
-  for (int q = 0; q < m; ++q)
-    norm = std::max(norm, std::fabs(C(best, q)));
-  for (int q = 0; q < m; ++q)
-    u.push_back(C(best, q) / norm);
-
-  const std::vector<Component> present = PresentComponents(x);
-  auto quadratic = [&](double eps) {
-    Composition n = x;
-    for (int q = 1; q < m; ++q)
-      n[present[q]] += eps * u[q];
-    const StabilityMatrix Qe = SpinodalMatrixAtAmounts(f, V + eps * u[0], n);
-    double sum = 0.0;
-    for (int row = 0; row < m; ++row) {
-      for (int col = 0; col < m; ++col)
-        sum += u[row] * Qe(row, col) * u[col];
-    }
-    return sum;
-  };
-  const double h = 1e-4;
-  CubicForm form{(quadratic(h) - quadratic(-h)) / (2 * h), 0.0};
-  // The scale: the same sum with every term's magnitude.
-  for (int c = 0; c < m; ++c) {
-    const StabilityMatrix D = DerivativeMatrix(c == 0 ? -1 : present[c], x, s, T, V);
-    for (int row = 0; row < m; ++row) {
-      for (int col = 0; col < m; ++col)
-        form.scale += std::fabs(u[row] * u[col] * u[c] * D(row, col));
-    }
-  }
-  return form;
-}
-
 // At a reported critical point of a mixture the spinodal matrix is
 // singular and the cubic form of its null vector vanishes (the classical
 // pair of critical conditions, independent of the determinant of the
 // critical matrix that the search solves).
 TEST(CriticalPointSearch, ReportedMixtureCriticalPointsMeetTheCriticalConditions) {
-  MolecularMasses();
-  Composition gases{};
-  for (Component i = CO2; i < ComponentCount; ++i)
-    gases[i] = 1.0 / 13;
-  const std::vector<std::pair<std::string, Composition>> mixtures = {
-      {"O2-Ar", Fluid({{O2, 0.5}, {Ar, 0.5}})},
-      {"CO2-N2", Fluid({{CO2, 0.8}, {N2, 0.2}})},
-      {"CH4-C2H6", Fluid({{CH4, 0.5}, {C2H6, 0.5}})},
-      {"C3H8-nC4H10", Fluid({{C3H8, 0.5}, {nC4H10, 0.5}})},
-      {"H2O-CO2", Fluid({{H2O, 0.9}, {CO2, 0.1}})},
-      {"H2O-CO2-CH4", Fluid({{H2O, 0.85}, {CO2, 0.10}, {CH4, 0.05}})},
-      {"thirteen gases", gases},
-      {"NaCl-H2O", WithSalt(Pure(H2O), 6)},
-      {"brine with CO2, CH4 and N2",
-       WithSalt(Fluid({{H2O, 0.9}, {CO2, 0.05}, {CH4, 0.03}, {N2, 0.02}}), 10)},
-  };
+  const auto mixtures = stability_fixtures::CriticalPointMixtures();
   for (const auto& [name, x] : mixtures) {
     SCOPED_TRACE(name);
     const double s = states::SalinityOf(x);
@@ -124,7 +54,8 @@ TEST(CriticalPointSearch, ReportedMixtureCriticalPointsMeetTheCriticalConditions
     ASSERT_TRUE(r.found);
     EXPECT_EQ(r.temperature, SpinodalTemperature(x, s, r.volume));
     EXPECT_EQ(r.pressure, Pressure(x, s, r.temperature, r.volume));
-    const CubicForm form = CubicFormAt(x, s, r.temperature, r.volume);
+    const stability_fixtures::CubicFormEstimate form =
+        stability_fixtures::CubicFormByDifferences(x, s, r.temperature, r.volume);
     EXPECT_LT(std::fabs(form.value), 1e-6 * form.scale) << form.value << " of " << form.scale;
   }
 }
@@ -133,30 +64,65 @@ struct Failure {
   std::string name;
   Composition x;
   double firstGuess, secondGuess;
+  double salinity = 0;
 };
 
 // Where the critical function only decays towards zero at large volume
 // (CO2–CH4 and H2O–CO2 from their pseudo-critical guesses run out to
 // 26000 and 88000 cm³/mol at 14 and 223 K), where equal guesses of 100 for
 // O2–Ar lead the same way (to 11.8 K), and where the guesses lie outside
-// (b, 20·b), the search ends in failure: no temperature, no pressure.
-TEST(CriticalPointSearch, NoCriticalPointWithoutASignChange) {
+// (b, 20·b), the search ends in failure: no temperature, no pressure. So
+// it does where D vanishes only because the null vector of the spinodal
+// matrix has a last component of 0, and the cubic form along it is far
+// from 0: a brine of 10 % from 15.57376887 and 16.3524573135 used to give
+// 29.7796 cm³/mol, 582.835 K and −42.25 MPa, the fifteen species from the
+// window's own guesses 94.2741 cm³/mol, 568.653 K and 29.72 MPa.
+TEST(CriticalPointSearch, NoCriticalPointWhereTheConditionsFail) {
   MolecularMasses();
   const Composition co2Ch4 = Fluid({{CO2, 0.5}, {CH4, 0.5}});
   const Composition h2oCo2 = Fluid({{H2O, 0.5}, {CO2, 0.5}});
   const PseudoCriticalEstimate e1 = PseudoCritical(co2Ch4, 0), e2 = PseudoCritical(h2oCo2, 0);
   const Composition o2Ar = Fluid({{O2, 0.5}, {Ar, 0.5}});
-  for (const Failure& c : std::vector<Failure>{{"CO2-CH4", co2Ch4, e1.firstGuess, e1.secondGuess},
-                                               {"H2O-CO2", h2oCo2, e2.firstGuess, e2.secondGuess},
-                                               {"O2-Ar from 100 and 100", o2Ar, 100, 100},
-                                               {"guesses of 0", o2Ar, 0, 0},
-                                               {"guess below b", o2Ar, 10, 85},
-                                               {"guess beyond 20 b", o2Ar, 85, 1e6}}) {
+  const Composition fifteen = stability_fixtures::FifteenSpecies();
+  const double s15 = states::SalinityOf(fifteen);
+  const PseudoCriticalEstimate e15 = PseudoCritical(fifteen, s15);
+  const std::vector<Failure> failures = {
+      {"CO2-CH4", co2Ch4, e1.firstGuess, e1.secondGuess},
+      {"H2O-CO2", h2oCo2, e2.firstGuess, e2.secondGuess},
+      {"O2-Ar from 100 and 100", o2Ar, 100, 100},
+      {"guesses of 0", o2Ar, 0, 0},
+      {"guess below b", o2Ar, 10, 85},
+      {"guess beyond 20 b", o2Ar, 85, 1e6},
+      {"brine of 10 %", stability_fixtures::TenPercentBrine(), 15.57376887, 16.3524573135, 10},
+      {"fifteen species", fifteen, e15.firstGuess, e15.secondGuess, s15}};
+  for (const Failure& c : failures) {
     SCOPED_TRACE(c.name);
-    const CriticalPointResult r = CriticalPointSearch(c.x, 0, c.firstGuess, c.secondGuess, 0);
+    const CriticalPointResult r =
+        CriticalPointSearch(c.x, c.salinity, c.firstGuess, c.secondGuess, 0);
     EXPECT_FALSE(r.found);
     EXPECT_EQ(r.temperature, 0.0);
     EXPECT_EQ(r.pressure, 0.0);
+  }
+}
+
+// A trace as the first present component leaves the critical point of its
+// solvent, which the pure fluid's search finds at its pseudo-critical
+// volume. There every term of the cubic form nearly vanishes too, so the
+// search judges it by the sign change of the form along the spinodal.
+TEST(CriticalPointSearch, TraceFindsItsSolventsCriticalPoint) {
+  MolecularMasses();
+  const std::vector<std::pair<Composition, Component>> cases = {
+      {stability_fixtures::TraceOfSaltInWater(), H2O},
+      {Fluid({{H2O, 1e-12}, {CO2, 1 - 1e-12}}), CO2}};
+  for (const auto& [x, solvent] : cases) {
+    SCOPED_TRACE(std::string(ComponentName(solvent)));
+    const CriticalPointResult pure = SearchFromPseudoCritical(Pure(solvent));
+    const CriticalPointResult r = SearchFromPseudoCritical(x, states::SalinityOf(x));
+    ASSERT_TRUE(pure.found);
+    ASSERT_TRUE(r.found);
+    EXPECT_NEAR(r.volume, pure.volume, 1e-9 * pure.volume);
+    EXPECT_NEAR(r.temperature, pure.temperature, 1e-9 * pure.temperature);
+    EXPECT_NEAR(r.pressure, pure.pressure, 1e-9 * pure.pressure);
   }
 }
 

@@ -9,25 +9,18 @@
 
 #include "eos/background_task.h"
 #include "eos/equation_of_state.h"
-#include "stability/lu_determinant.h"
-#include "stability/spinodal_matrix.h"
 #include "stability_fixtures.h"
 
 namespace {
 
 using namespace Globals;
 
-double SpinodalDeterminant(const Composition& x, double T, double V) {
-  StabilityMatrix Q = SpinodalMatrix(x, 0, T, V);
-  return Det_LU_Decomposition(Q);
-}
+using stability_fixtures::SpinodalDeterminantChangesSign;
 
 // The independent check of a root: the determinant has opposite signs a
 // little below and a little above it.
-void ExpectSignChangeAcross(const Composition& x, double T, double V) {
-  const double below = SpinodalDeterminant(x, T * (1 - 1e-7), V);
-  const double above = SpinodalDeterminant(x, T * (1 + 1e-7), V);
-  EXPECT_LT(below * above, 0.0) << "T " << T << ", V " << V;
+void ExpectSignChangeAcross(const Composition& x, double T, double V, double s = 0) {
+  EXPECT_TRUE(SpinodalDeterminantChangesSign(x, s, T, V)) << "T " << T << ", V " << V;
 }
 
 struct Worked {
@@ -113,10 +106,9 @@ TEST(SpinDetSolution, EveryReportedSpinodalIsASignChange) {
   EXPECT_NEAR(T, 272.78, 0.01);
 }
 
-// Nothing to find: a determinant of 0.0 at both starts (pure CO2 at
-// 1e9 cm³/mol, where A_VV ≈ R·T/V² is far below the cut), one that is not a
-// number (a negative start temperature), an empty fluid. Each is 0.0, never
-// the start temperature.
+// Nothing to find: a determinant that is not a number (a negative start
+// temperature or volume), a volume of 0 or 1e300, an empty fluid. Each is
+// 0.0, never the start temperature.
 TEST(SpinDetSolution, FailsWhereThereIsNothingToFind) {
   MolecularMasses();
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -125,14 +117,95 @@ TEST(SpinDetSolution, FailsWhereThereIsNothingToFind) {
     Composition x;
     double Tstart, V;
   };
-  for (const Case& c : std::vector<Case>{{"zero at both starts", Pure(CO2), 1000, 1e9},
-                                         {"negative start", Pure(CO2), -100, 100},
+  for (const Case& c : std::vector<Case>{{"negative start", Pure(CO2), -100, 100},
                                          {"volume not a number", Pure(CO2), 1000, nan},
                                          {"volume 0", Pure(CO2), 1000, 0},
                                          {"volume 1e300", Pure(CO2), 1000, 1e300},
                                          {"empty fluid", Composition{}, 1000, 100}}) {
     EXPECT_EQ(SpinDetSolution(c.x, 0, c.Tstart, c.V), 0.0) << c.name;
   }
+}
+
+// A trace as the first present component makes the determinant tiny at
+// every temperature (about 1e-12 of its terms), but its sign still marks
+// the spinodal: the fluid keeps its solvent's spinodal temperature to the
+// size of the trace, not to a cut. NaCl at 3.1e-12 in water at 320 cm³/mol
+// came out 404.3560 K against water's 404.3330 K.
+TEST(SpinDetSolution, TraceKeepsItsSolventsSpinodal) {
+  MolecularMasses();
+  struct Case {
+    std::string name;
+    Composition trace, solvent;
+    double V;
+  };
+  const Composition saltInWater = stability_fixtures::TraceOfSaltInWater();
+  const Composition waterInCO2 = Fluid({{H2O, 1e-12}, {CO2, 1 - 1e-12}});
+  for (const Case& c : std::vector<Case>{{"NaCl in H2O at 320", saltInWater, Pure(H2O), 320},
+                                         {"NaCl in H2O at 60", saltInWater, Pure(H2O), 60},
+                                         {"NaCl in H2O at 1000", saltInWater, Pure(H2O), 1000},
+                                         {"H2O in CO2 at 100", waterInCO2, Pure(CO2), 100}}) {
+    SCOPED_TRACE(c.name);
+    const double solvent = SpinodalTemperature(c.solvent, 0, c.V, SpinodalWindowStarts);
+    ASSERT_GT(solvent, 0.0);
+    const double s = states::SalinityOf(c.trace);
+    EXPECT_NEAR(SpinodalTemperature(c.trace, s, c.V, SpinodalWindowStarts), solvent,
+                1e-9 * solvent);
+  }
+}
+
+// The secant can make a tiny step next to a determinant of 1e32 that has
+// not changed sign (at 679.3019 K for this brine of 99 % salinity at
+// 78 cm³/mol, where its root lies between 674 and 675 K). That is no
+// spinodal: the search from 1000 K finds the root or nothing, and the
+// spinodal with restarts is a root wherever it ends.
+TEST(SpinDetSolution, NoRootWhereTheDeterminantKeepsItsSign) {
+  MolecularMasses();
+  const Composition x = stability_fixtures::NinetyNinePercentBrine();
+  const double from1000 = SpinDetSolution(x, 99, 1000, 78);
+  if (from1000 != 0.0) {
+    EXPECT_GT(from1000, 674.0);
+    EXPECT_LT(from1000, 675.0);
+  }
+  const double T = SpinodalTemperature(x, 99, 78, SpinodalWindowStarts);
+  EXPECT_GT(std::fabs(T - 679.3019), 0.01);
+  if (T > 0) ExpectSignChangeAcross(x, T, 78, 99);
+}
+
+// Far out on the gas side the determinant falls below 1e-12 at every
+// temperature; what comes back is a root or nothing. For pure fluids the
+// isotherm is flat there (a central difference of the pressure); water at
+// 1e7 cm³/mol used to give 11.97 K, where it is not.
+TEST(SpinDetSolution, LargeVolumesGiveRootsOrNothing) {
+  MolecularMasses();
+  struct Case {
+    std::string name;
+    Composition x;
+    bool pure;
+  };
+  const std::vector<Case> fluids = {
+      {"H2O", Pure(H2O), true},
+      {"CO2", Pure(CO2), true},
+      {"CH4", Pure(CH4), true},
+      {"O2-Ar", Fluid({{O2, 0.5}, {Ar, 0.5}}), false},
+      {"H2O-CO2", Fluid({{H2O, 0.9}, {CO2, 0.1}}), false},
+      {"fifteen species", stability_fixtures::FifteenSpecies(), false}};
+  int found = 0;
+  for (const Case& c : fluids) {
+    const double s = states::SalinityOf(c.x);
+    for (double V : {1e6, 1e7, 1e8, 1e9}) {
+      SCOPED_TRACE(c.name + " at " + std::to_string(V));
+      const double T = SpinodalTemperature(c.x, s, V, SpinodalWindowStarts);
+      if (T == 0.0) continue;
+      ++found;
+      ExpectSignChangeAcross(c.x, T, V, s);
+      if (c.pure) {
+        const double h = 1e-4 * V;
+        const double slope = (Pressure(c.x, s, T, V + h) - Pressure(c.x, s, T, V - h)) / (2 * h);
+        EXPECT_NEAR(slope, 0.0, 1e-6 * R * T / (V * V));
+      }
+    }
+  }
+  EXPECT_GT(found, 12);
 }
 
 // Whatever other calculations leave in the shared arrays between passes

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "eos/types.h"
+
+namespace Globals {
+
+// The cubic form of the Helmholtz energy along the null vector u of the
+// spinodal matrix, Σ u_a·u_b·u_c·∂³A/∂z_a∂z_b∂z_c over the spinodal
+// matrix's variables z (the volume and the amounts after the first), and
+// the same sum of the terms' magnitudes as its scale. u is scaled to a
+// largest component of magnitude 1 and, where a direction is given, turned
+// to point the same way as it.
+struct CubicForm {
+  double value = 0.0;
+  double scale = 0.0;
+  std::vector<double> nullVector;
+};
+
+CubicForm CubicFormAt(const Composition& x, double salinity, double T, double V,
+                      const std::vector<double>& direction = {});
+
+// At molar volume V and its spinodal temperature T, true where the cubic
+// form vanishes: the second critical condition judged by itself, apart
+// from the critical function, which also vanishes where the null vector's
+// last component does. It vanishes where it is below 1e-6 of its scale,
+// or, where every one of its terms is itself nearly zero (a trace in an
+// otherwise pure fluid near that fluid's critical point), where it changes
+// sign along the spinodal within 1e-8 of V.
+bool IsCriticalPoint(const Composition& x, double salinity, double T, double V);
+
+}  // namespace Globals
