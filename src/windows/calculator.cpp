@@ -118,8 +118,9 @@ void CalculatorWindow::ShowTemperature(double kelvin) {
 void CalculatorWindow::ShowRoot(const RootCalculation&, int) {}
 
 void CalculatorWindow::ChooseRoot(int k) {
-  if (!Value(ChoiceNames[k])) return;
-  if (!lastRoots_) return ClearTexts(*this, design_.results);
+  // Without roots the results are already empty, and the message field
+  // may still say why.
+  if (!Value(ChoiceNames[k]) || !lastRoots_) return;
   ShowRoot(*lastRoots_, k);
 }
 

@@ -171,6 +171,10 @@ void TestFugacityWindow::refusedEntryEmptiesTheResultsAndTheList() {
   }
   Calculate(window, "20", "abc");
   QCOMPARE(window.Text("Result"), QString("temperature: not a number"));
+  // A root chosen now has nothing to show, and the refusal stays.
+  Click(window, "Choice0");
+  QCOMPARE(window.Text("Result"), QString("temperature: not a number"));
+  QCOMPARE(List(window).rowCount(), 0);
   ExpectRoomKept(window, {"Result", "RoundRectangle1", true});
   Calculate(window, "20", "600");
   QVERIFY(window.control("StaticText7").isVisible());
