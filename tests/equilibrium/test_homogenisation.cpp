@@ -9,39 +9,16 @@
 #include "eos/background_task.h"
 #include "eos/fluids.h"
 #include "equilibrium/equilibrium_checks.h"
+#include "equilibrium/equilibrium_runs.h"
 #include "equilibrium/first_approach.h"
 #include "equilibrium/liquid_vapour_split.h"
 
 namespace {
 
 using namespace Globals;
-
-struct Point {
-  std::string name;
-  Composition bulk;
-  double salinity;
-  GivenQuantity given;
-  double givenValue;
-  RaoultMode mode;
-};
-
-// A run from the first approach of the point, as the window makes it.
-EquilibriumResult FromFirstApproach(const Point& p) {
-  MolecularMasses();
-  const HomogenisationStart start =
-      HomogenisationFirstApproach(p.bulk, p.given, p.givenValue, p.mode);
-  return Homogenisation(
-      {p.bulk, p.salinity, p.given, p.givenValue, start.startValue, p.mode, start.x, start.y});
-}
-
-// Water with a fraction g of each of the thirteen gases, no NaCl.
-Composition WaterWithGasTraces(double g) {
-  Composition x;
-  x.fill(g);
-  x[NaCl] = 0.0;
-  x[H2O] = 1 - 13 * g;
-  return x;
-}
+using checks::FromFirstApproach;
+using checks::Point;
+using checks::WaterWithGasTraces;
 
 // Water boils where its liquid and vapour roots have equal fugacity: the
 // bubble and the dew point of pure water are that one pressure.

@@ -8,26 +8,14 @@
 #include "eos/background_task.h"
 #include "eos/fluids.h"
 #include "equilibrium/equilibrium_checks.h"
+#include "equilibrium/equilibrium_runs.h"
 #include "equilibrium/first_approach.h"
 
 namespace {
 
 using namespace Globals;
-
-struct Split {
-  std::string name;
-  Composition bulk;
-  double salinity;
-  double V;  // cm³/mol
-  double T;  // K
-};
-
-EquilibriumResult FromFirstApproach(const Split& s) {
-  MolecularMasses();
-  const LiquidVapourStart start = LiquidVapourFirstApproach(s.bulk, s.T);
-  return LiquidVapourSplit(
-      {s.bulk, s.salinity, s.V, s.T, start.pressure, start.vapourVolumeFraction, start.K});
-}
+using checks::FromFirstApproach;
+using checks::Split;
 
 // The two phases fill the volume: V = (1 − ψ)·Vx + ψ·Vy, and the vapour's
 // share of it is β = ψ·Vy/V.

@@ -5,6 +5,7 @@
 
 #include "eos/fluids.h"
 #include "equilibrium/equilibrium_checks.h"
+#include "equilibrium/equilibrium_runs.h"
 #include "equilibrium/first_approach.h"
 #include "equilibrium/homogenisation.h"
 #include "equilibrium/liquid_vapour_split.h"
@@ -16,32 +17,12 @@
 namespace {
 
 using namespace Globals;
-
-struct Point {
-  std::string name;
-  Composition bulk;
-  double salinity;
-  GivenQuantity given;
-  double givenValue;
-  RaoultMode mode;
-};
-
-struct Split {
-  std::string name;
-  Composition bulk;
-  double salinity;
-  double V, T;
-};
+using checks::FromFirstApproach;
+using checks::Point;
+using checks::Split;
+using checks::WaterWithGasTraces;
 
 constexpr GivenQuantity TGiven = GivenQuantity::Temperature;
-
-Composition WaterWithGasTraces(double g) {
-  Composition x;
-  x.fill(g);
-  x[NaCl] = 0.0;
-  x[H2O] = 1 - 13 * g;
-  return x;
-}
 
 const Composition H2OCO2 = Fluid({{H2O, 0.9}, {CO2, 0.1}});
 const Composition H2OCO2Dilute = Fluid({{H2O, 0.95}, {CO2, 0.05}});
@@ -77,25 +58,12 @@ const Point Points[] = {
      GivenQuantity::Pressure, 20, BubbleMode},
 };
 
-EquilibriumResult SplitFromFirstApproach(const Split& s) {
-  const LiquidVapourStart start = LiquidVapourFirstApproach(s.bulk, s.T);
-  return LiquidVapourSplit(
-      {s.bulk, s.salinity, s.V, s.T, start.pressure, start.vapourVolumeFraction, start.K});
-}
-
-EquilibriumResult PointFromFirstApproach(const Point& p) {
-  const HomogenisationStart start =
-      HomogenisationFirstApproach(p.bulk, p.given, p.givenValue, p.mode);
-  return Homogenisation(
-      {p.bulk, p.salinity, p.given, p.givenValue, start.startValue, p.mode, start.x, start.y});
-}
-
 TEST(ReportedSolutions, AreCoexistingPhasesThatHoldTheFluid) {
   MolecularMasses();
   std::vector<Point> points(std::begin(Points), std::end(Points));
   int solutions = 0;
   for (const Split& s : Splits) {
-    const EquilibriumResult r = SplitFromFirstApproach(s);
+    const EquilibriumResult r = FromFirstApproach(s);
     if (r.message == EquilibriumMessage::Solution) {
       ++solutions;
       // Its liquid at its bubble point and its vapour at its dew point.
@@ -109,7 +77,7 @@ TEST(ReportedSolutions, AreCoexistingPhasesThatHoldTheFluid) {
     checks::ExpectSplitBalances(s.bulk, s.V, r, s.name);
   }
   for (const Point& p : points) {
-    const EquilibriumResult r = PointFromFirstApproach(p);
+    const EquilibriumResult r = FromFirstApproach(p);
     solutions += r.message == EquilibriumMessage::Solution;
     if (r.converged) checks::ExpectCoexisting(p.salinity, r, p.name);
   }
