@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/long_run.h"
 #include "app/number_text.h"
 #include "eos/constants.h"
 #include "eos/module_state.h"
@@ -113,6 +114,13 @@ void CalculatorWindow::ShowTemperature(double kelvin) {
   ClearMessage();
   lastKelvin_ = kelvin;
   ShowTemperatureResult();
+}
+
+void CalculatorWindow::ShowStopped() {
+  ClearMessage();
+  lastKelvin_.reset();
+  for (const char* result : design_.results)
+    SetText(result, SearchStopped);
 }
 
 void CalculatorWindow::ShowRoot(const RootCalculation&, int) {}

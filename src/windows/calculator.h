@@ -97,6 +97,9 @@ class CalculatorWindow : public Window {
   // Result mode: shows a temperature (K) in the chosen unit, not-a-number
   // as "no solution", and keeps it for the unit switch.
   void ShowTemperature(double kelvin);
+  // Result mode: a stopped search shows "stopped" in every result and
+  // leaves the unit switch no temperature of an earlier one to show.
+  void ShowStopped();
 
   // What root k of the window's last calculation shows once chosen.
   virtual void ShowRoot(const RootCalculation& calculation, int k);
@@ -113,8 +116,8 @@ class CalculatorWindow : public Window {
   CalculatorDesign design_;
   // This window's last root calculation; none before one or after "clear".
   std::optional<RootCalculation> lastRoots_;
-  // Result mode: the temperature shown last, K; none before one or after
-  // "clear".
+  // Result mode: the temperature shown last, K; none before one, after
+  // "clear" or a stopped search.
   std::optional<double> lastKelvin_;
 };
 

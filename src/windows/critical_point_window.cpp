@@ -132,12 +132,8 @@ void CriticalPointWindow::calculate_Action() {
     return Globals::CriticalPointSearch(fluid->fraction, fluid->salinity, *firstGuess, *secondGuess,
                                         pseudoCriticalVolume);
   });
+  if (result.stopped) return ShowStopped();
   ClearMessage();
-  if (result.stopped) {
-    for (const char* shown : design().results)
-      SetText(shown, SearchStopped);
-    return;
-  }
   SetValue("Kelvin", true);
   Globals::TempKelvin = result.temperature;
   Globals::PresMPa = result.pressure;

@@ -83,7 +83,7 @@ Isochore::Isochore() {
 
 void Isochore::Event_Activate() {
   SetText("ResultV", Str(MolarVolume()));
-  DeleteAllRows(List(*this));
+  EmptyTable();
   SetHeading(List(*this), 0, QStringLiteral(u"Temperature (\u02DAC)"));
   SetHeading(List(*this), 1, QStringLiteral("Pressure (MPa)"));
   const std::optional<Fluid> fluid = AcceptedFluid();

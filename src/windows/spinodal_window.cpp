@@ -105,12 +105,6 @@ std::optional<double> SpinodalWindow::SpinodalAt(const Fluid& fluid, double V) {
   });
 }
 
-void SpinodalWindow::ShowStopped() {
-  ClearMessage();
-  for (const char* result : design().results)
-    SetText(result, SearchStopped);
-}
-
 void SpinodalWindow::ShowNoSpinodal() {
   ShowTemperature(NAN);
   KeepNoSpinodalText();

@@ -22,7 +22,6 @@ class SpinodalWindow : public CalculatorWindow {
   // The fluid's spinodal temperature at molar volume V, K, 0.0 where there
   // is none; nothing when the window was closed or Quit chosen meanwhile.
   std::optional<double> SpinodalAt(const Fluid& fluid, double V);
-  void ShowStopped();
   void ShowNoSpinodal();
   void KeepNoSpinodalText();
 };

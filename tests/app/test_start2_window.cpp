@@ -378,6 +378,9 @@ void TestStart2Window::publishesTheFluidContinueAccepted() {
   TypeInto(fluid, "NaClnumber", "10.0");
   QCOMPARE(Globals::fraction[Globals::NaCl], 0.0);
   expectAccepted();
+  // An emptied salinity is one of 0, not the salinity accepted.
+  TypeInto(fluid, "NaClnumber", "");
+  expectNoFluid(FluidChanged);
 
   TypeInto(fluid, "NaClnumber", "10,5");
   expectNoFluid(FluidNeedsAdjusting);

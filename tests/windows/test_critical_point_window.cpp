@@ -291,8 +291,10 @@ void TestCriticalPointWindow::analysisAndExplanationOpenOneWindowEach() {
 }
 
 void TestCriticalPointWindow::closingTheWindowStopsTheSearchWithoutAResult() {
-  Globals::SetBackgroundTask(EveryPassLetsEventsThrough);
   CriticalPointWindow& window = OpenFor({{"O2number", "0.5"}, {"Arnumber", "0.5"}});
+  Click(window, "calculate");
+  QVERIFY(Shown(window, "ResultT") != SearchStopped);
+  Globals::SetBackgroundTask(EveryPassLetsEventsThrough);
   Globals::TempKelvin = 500;
   Globals::PresMPa = 7.5;
   bool disabledWhileBusy = false;
@@ -312,6 +314,10 @@ void TestCriticalPointWindow::closingTheWindowStopsTheSearchWithoutAResult() {
   QCOMPARE(Globals::TempKelvin, 500.0);
   QCOMPARE(Globals::PresMPa, 7.5);
   QVERIFY(window.control("calculate").isEnabled());
+  // The unit switch does not bring back the temperature of the run before.
+  window.Show();
+  Click(window, "Celsius");
+  QCOMPARE(Shown(window, "ResultT"), QString(SearchStopped));
 }
 
 void TestCriticalPointWindow::screenshot() {

@@ -235,11 +235,14 @@ void TestIsochoreWindow::activationEmptiesTheListAndReadsTheVolumeAgain() {
   Enter(window, "0", "100", "50");
   Click(window, "calculate");
   QCOMPARE(List(window).rowCount(), 3);
+  Click(window, "Export");
   Globals::MolarVolumes[0] = 36.03056;
   Reactivate(window);
   QCOMPARE(Shown(window, "ResultV"), QString("36.03056"));
   QCOMPARE(Shown(window, "ResultV1"), QString("0.5"));
   QCOMPARE(List(window).rowCount(), 0);
+  // The file of the earlier volume is not told beside the new one.
+  QCOMPARE(Shown(window, "ExportResult"), QString());
   QCOMPARE(Shown(window, "maximum"), QString("100"));
 }
 

@@ -1,6 +1,9 @@
 #include <QTest>
+#include <QTimer>
 
+#include "app/long_run.h"
 #include "calculator_test.h"
+#include "eos/background_task.h"
 #include "eos/module_state.h"
 #include "redlich_kwong.h"
 #include "windows/spinodal_window.h"
@@ -43,6 +46,7 @@ class TestSpinodalWindow : public QObject {
   void refusesEntriesThatAreNotWholeNumbers();
   void unitSwitchShowsThisWindowsLastResult();
   void clearEmptiesEntryAndResultsOnly();
+  void closingTheWindowStopsTheSearchWithoutAResult();
   void screenshot();
 };
 
@@ -171,6 +175,31 @@ void TestSpinodalWindow::clearEmptiesEntryAndResultsOnly() {
     QCOMPARE(Shown(window, field), QString());
   QVERIFY(window.Value("Celsius"));
   QCOMPARE(Shown(window, "StaticText4"), Celsius);
+  QCOMPARE(Globals::TempKelvin, T);
+  QCOMPARE(Globals::PresMPa, P);
+}
+
+// The run before leaves nothing on show, not even through the unit switch.
+void TestSpinodalWindow::closingTheWindowStopsTheSearchWithoutAResult() {
+  SpinodalWindow& window = OpenForArgon();
+  Calculate(window, "40");
+  const double T = Globals::TempKelvin, P = Globals::PresMPa;
+  Globals::SetBackgroundTask([] {
+    QCoreApplication::processEvents();
+    return SearchStopRequested();
+  });
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (BusyWindow() == &window) window.close();
+  });
+  closer.start(0);
+  Calculate(window, "60");
+  closer.stop();
+  Globals::SetBackgroundTask(nullptr);
+  window.Show();
+  Click(window, "Celsius");
+  for (const char* result : {"ResultT", "ResultP"})
+    QCOMPARE(Shown(window, result), QString(SearchStopped));
   QCOMPARE(Globals::TempKelvin, T);
   QCOMPARE(Globals::PresMPa, P);
 }
