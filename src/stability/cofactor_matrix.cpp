@@ -37,4 +37,11 @@ StabilityMatrix CofactorMatrix(const StabilityMatrix& M) {
   return C;
 }
 
+double UncutCofactor(const StabilityMatrix& M, int i, int j) {
+  const int n = std::min(M.Rows(), M.Columns());
+  StabilityMatrix minor(std::max(n - 1, 0));
+  FillMinor(M, n, i, j, minor);
+  return ((i + j) % 2 == 0 ? 1.0 : -1.0) * LuDeterminant(minor);
+}
+
 }  // namespace Globals

@@ -10,4 +10,8 @@ namespace Globals {
 // adjugate: C(i, j) belongs to M(i, j). M is left unchanged.
 StabilityMatrix CofactorMatrix(const StabilityMatrix& M);
 
+// The cofactor C(i, j) of the leading square block of M with no magnitude
+// cut, by LuDeterminant. M is left unchanged.
+double UncutCofactor(const StabilityMatrix& M, int i, int j);
+
 }  // namespace Globals

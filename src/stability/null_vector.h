@@ -6,12 +6,11 @@
 
 namespace Globals {
 
-// The direction along which the symmetric matrix Q is closest to singular:
-// the eigenvector of its eigenvalue of smallest magnitude, after rows and
-// columns are scaled by the square roots of its diagonal magnitudes so that
-// a trace component's huge diagonal and the volume's units do not decide
-// it. Mapped back to Q's own variables and scaled to a largest component of
-// magnitude 1. Empty for an empty matrix.
+// The direction along which the matrix Q is closest to singular: the
+// cofactors of the row of Q whose diagonal cofactor is largest in
+// magnitude, a null vector of Q once Q has rank m − 1, whatever the units
+// of its variables and however large a trace component's diagonal. Scaled
+// to a largest component of magnitude 1. Empty for an empty matrix.
 std::vector<double> NullVector(const StabilityMatrix& Q);
 
 }  // namespace Globals

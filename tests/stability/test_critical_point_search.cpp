@@ -11,6 +11,7 @@
 #include "eos/components.h"
 #include "eos/constants.h"
 #include "eos/equation_of_state.h"
+#include "eos/mixing.h"
 #include "eos/module_state.h"
 #include "stability/pseudo_critical.h"
 #include "stability/spinodal_temperature.h"
@@ -76,7 +77,10 @@ struct Failure {
 // matrix has a last component of 0, and the cubic form along it is far
 // from 0: a brine of 10 % from 15.57376887 and 16.3524573135 used to give
 // 29.7796 cm³/mol, 582.835 K and −42.25 MPa, the fifteen species from the
-// window's own guesses 94.2741 cm³/mol, 568.653 K and 29.72 MPa.
+// window's own guesses 94.2741 cm³/mol, 568.653 K and 29.72 MPa. Where
+// that null vector is the volume alone, NH3 0.7 / nC4H10 0.3 from 1.3 b and
+// 1.6 b, a null vector taken from the matrix scaled by its own vanishing
+// diagonal passed it at 99.1505 cm³/mol, 345.523 K and −1.318 MPa.
 TEST(CriticalPointSearch, NoCriticalPointWhereTheConditionsFail) {
   MolecularMasses();
   const Composition co2Ch4 = Fluid({{CO2, 0.5}, {CH4, 0.5}});
@@ -86,6 +90,8 @@ TEST(CriticalPointSearch, NoCriticalPointWhereTheConditionsFail) {
   const Composition fifteen = stability_fixtures::FifteenSpecies();
   const double s15 = states::SalinityOf(fifteen);
   const PseudoCriticalEstimate e15 = PseudoCritical(fifteen, s15);
+  const Composition nh3Butane = Fluid({{NH3, 0.7}, {nC4H10, 1 - 0.7}});
+  const double b = bMixture(nh3Butane, 0);
   const std::vector<Failure> failures = {
       {"CO2-CH4", co2Ch4, e1.firstGuess, e1.secondGuess},
       {"H2O-CO2", h2oCo2, e2.firstGuess, e2.secondGuess},
@@ -94,7 +100,8 @@ TEST(CriticalPointSearch, NoCriticalPointWhereTheConditionsFail) {
       {"guess below b", o2Ar, 10, 85},
       {"guess beyond 20 b", o2Ar, 85, 1e6},
       {"brine of 10 %", stability_fixtures::TenPercentBrine(), 15.57376887, 16.3524573135, 10},
-      {"fifteen species", fifteen, e15.firstGuess, e15.secondGuess, s15}};
+      {"fifteen species", fifteen, e15.firstGuess, e15.secondGuess, s15},
+      {"NH3-nC4H10", nh3Butane, 1.3 * b, 1.6 * b}};
   for (const Failure& c : failures) {
     SCOPED_TRACE(c.name);
     const CriticalPointResult r =

@@ -37,7 +37,9 @@ struct Case {
 
 // Singular matrices of known null vector: symmetric, indefinite, with rows
 // of very different size (as the volume row and a trace's row are), one
-// with a diagonal of 1e13 beside elements of order 1.
+// with a diagonal of 1e13 beside elements of order 1, and one whose volume
+// row vanishes to rounding at a spinodal where the volume decouples from
+// the amounts (NH3 0.7, nC4H10 0.3 near 99.15 cm³/mol and 345.5 K).
 TEST(NullVector, FindsTheKnownNullVector) {
   const double r2 = std::sqrt(0.5), r3 = std::sqrt(1.0 / 3), r6 = std::sqrt(1.0 / 6);
   const std::vector<std::vector<double>> v = {{r3, r3, r3}, {r2, -r2, 0}, {r6, r6, -2 * r6}};
@@ -47,6 +49,7 @@ TEST(NullVector, FindsTheKnownNullVector) {
       {"indefinite", FromEigenpairs(v, {0, 3, -2}, {1, 1, 1}), v[0]},
       {"scaled rows", FromEigenpairs(v, {0, 3, 5}, {1e-4, 1, 1e5}), {r3 / 1e-4, r3, r3 / 1e5}},
       {"a huge diagonal", {{1e13, 1e3, 1e3}, {1e3, 2, 2}, {1e3, 2, 2}}, {0, 1, -1}},
+      {"a vanishing volume row", {{-3.3e-16, -1.04e-12}, {-1.04e-12, 6678.5}}, {1, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
