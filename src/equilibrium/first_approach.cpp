@@ -60,8 +60,9 @@ HomogenisationStart HomogenisationFirstApproach(const Composition& bulk, GivenQu
   ClampedSplit(bulk, start.K, mode, start.x, start.y);
   Normaliser(start.x);
   Normaliser(start.y);
-  start.finite = FiniteValues({start.temperature, start.pressure, start.startValue}) &&
-                 AllFinite(start.K) && AllFinite(start.x) && AllFinite(start.y);
+  start.usable = FiniteValues({start.temperature, start.pressure, start.startValue}) &&
+                 AllFinite(start.K) && AllFinite(start.x) && AllFinite(start.y) &&
+                 start.temperature > 0 && start.pressure > 0;
   return start;
 }
 
@@ -74,8 +75,8 @@ LiquidVapourStart LiquidVapourFirstApproach(const Composition& bulk, double T) {
   ClampedSplit(bulk, start.K, StartVapourFraction, start.x, start.y);
   DivideBySum(start.x);
   DivideBySum(start.y);
-  start.finite = FiniteValues({start.pressure, start.vapourVolumeFraction}) && AllFinite(start.K) &&
-                 AllFinite(start.x) && AllFinite(start.y);
+  start.usable = FiniteValues({start.pressure, start.vapourVolumeFraction}) && AllFinite(start.K) &&
+                 AllFinite(start.x) && AllFinite(start.y) && start.pressure > 0;
   return start;
 }
 

@@ -14,14 +14,15 @@ struct HomogenisationStart {
   ComponentVector K{};       // Wilson's K-values at that state
   Composition x{};           // phase X, normalised
   Composition y{};           // phase Y, normalised
-  bool finite = false;       // every value above is a finite number
+  bool usable = false;       // every value above is finite, T and P above 0
 };
 
 // With T given: the Raoult bubble or dew pressure at T is the start value.
 // With P given: the start temperature is 298.15 K. The bulk fluid is phase
 // X in bubble mode (y = K·z) and phase Y in dew mode (x = z/K). Far from
 // the correlations' range (a few kelvin, or 1e308 K or MPa) the estimates
-// overflow or a phase sums to 0; `finite` then says the start is no use.
+// overflow or underflow to 0, or a phase sums to 0; `usable` then says the
+// start is no use.
 HomogenisationStart HomogenisationFirstApproach(const Composition& bulk, GivenQuantity given,
                                                 double givenValue, RaoultMode mode);
 
@@ -31,11 +32,11 @@ struct LiquidVapourStart {
   ComponentVector K{};                // Wilson's K-values
   Composition x{};                    // phase X of the split at that fraction
   Composition y{};                    // phase Y
-  bool finite = false;                // every value above is a finite number
+  bool usable = false;                // every value above is finite, P above 0
 };
 
 // Start values of a split of the bulk fluid at temperature T (K), with
-// `finite` as for the homogenisation.
+// `usable` as for the homogenisation.
 LiquidVapourStart LiquidVapourFirstApproach(const Composition& bulk, double T);
 
 }  // namespace Globals

@@ -188,10 +188,10 @@ void BubbleDewPoint::FirstApproach_Action() {
   if (!given) return;
   const Globals::HomogenisationStart start =
       Globals::HomogenisationFirstApproach(fluid->fraction, Given(), *given, Mode());
-  if (!start.finite)
+  if (!start.usable)
     return RefuseEntry(Given() == Globals::GivenQuantity::Pressure
-                           ? QStringLiteral("pressure: no finite first approach")
-                           : QStringLiteral("temperature: no finite first approach"));
+                           ? QStringLiteral("pressure: no usable first approach")
+                           : QStringLiteral("temperature: no usable first approach"));
   ClearMessage();
   Globals::TempKelvin = start.temperature;
   Globals::PresMPa = start.pressure;

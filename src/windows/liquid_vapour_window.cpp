@@ -141,7 +141,7 @@ void LiquidVapourEq::CalFirstApproach_Action() {
   const std::optional<double> T = PositiveKelvin();
   if (!T) return;
   const Globals::LiquidVapourStart start = Globals::LiquidVapourFirstApproach(fluid->fraction, *T);
-  if (!start.finite) return RefuseEntry(QStringLiteral("temperature: no finite first approach"));
+  if (!start.usable) return RefuseEntry(QStringLiteral("temperature: no usable first approach"));
   ClearMessage();
   Globals::TempKelvin = *T;
   Globals::PresMPa = start.pressure;

@@ -129,33 +129,41 @@ TEST(LiquidVapourFirstApproach, WithoutAFluidEverythingStaysEmpty) {
 
 // Far from the correlations' range the estimates overflow or a phase sums
 // to 0 (Wilson's K-values of a brine all vanish at a few kelvin, so its
-// bubble-point vapour K·z does): such a start says it is not finite.
-TEST(FirstApproaches, SayWhetherEveryValueIsFinite) {
-  const Composition brine = WithSalt(Fluid({{H2O, 0.9}, {CO2, 0.1}}), 10);
+// bubble-point vapour K·z does), or the Raoult pressure of a salt-free
+// fluid underflows to 0: such a start says it is no use.
+TEST(FirstApproaches, SayWhetherTheyAreUsable) {
+  const Composition gas = Fluid({{H2O, 0.9}, {CO2, 0.1}});
+  const Composition brine = WithSalt(gas, 10);
   struct Case {
     std::string name;
+    Composition bulk;
     GivenQuantity given;
     double value;
-    bool finite;
+    bool usable;
   };
   const Case cases[] = {
-      {"573.15 K", GivenQuantity::Temperature, 573.15, true},
-      {"2 K", GivenQuantity::Temperature, 2, false},
-      {"1e-300 K", GivenQuantity::Temperature, 1e-300, false},
-      {"1e308 K", GivenQuantity::Temperature, 1e308, false},
-      {"25 MPa", GivenQuantity::Pressure, 25, true},
-      {"the largest pressure", GivenQuantity::Pressure, std::numeric_limits<double>::max(), false},
+      {"573.15 K", brine, GivenQuantity::Temperature, 573.15, true},
+      {"2 K", brine, GivenQuantity::Temperature, 2, false},
+      {"1e-300 K", brine, GivenQuantity::Temperature, 1e-300, false},
+      {"1e308 K", brine, GivenQuantity::Temperature, 1e308, false},
+      {"25 MPa", brine, GivenQuantity::Pressure, 25, true},
+      {"the largest pressure", brine, GivenQuantity::Pressure, std::numeric_limits<double>::max(),
+       false},
+      {"2 K without salt", gas, GivenQuantity::Temperature, 2, false},
   };
   for (const Case& c : cases) {
     const HomogenisationStart start =
-        HomogenisationFirstApproach(brine, c.given, c.value, BubbleMode);
-    EXPECT_EQ(start.finite, c.finite) << c.name;
+        HomogenisationFirstApproach(c.bulk, c.given, c.value, BubbleMode);
+    EXPECT_EQ(start.usable, c.usable) << c.name;
     const bool allFinite = std::isfinite(start.startValue) && std::isfinite(start.pressure) &&
                            std::isfinite(Sum(start.x)) && std::isfinite(Sum(start.y));
-    EXPECT_EQ(allFinite, c.finite) << c.name;
+    EXPECT_EQ(allFinite && start.pressure > 0, c.usable) << c.name;
   }
-  EXPECT_TRUE(LiquidVapourFirstApproach(brine, 573.15).finite);
-  EXPECT_FALSE(LiquidVapourFirstApproach(brine, 1e308).finite);
+  EXPECT_TRUE(LiquidVapourFirstApproach(brine, 573.15).usable);
+  EXPECT_FALSE(LiquidVapourFirstApproach(brine, 1e308).usable);
+  const LiquidVapourStart cold = LiquidVapourFirstApproach(Pure(H2O), 2);
+  EXPECT_FALSE(cold.usable);
+  EXPECT_FALSE(cold.pressure > 0);
   EXPECT_FALSE(std::isfinite(LiquidVapourFirstApproach(brine, 1e308).pressure));
 }
 

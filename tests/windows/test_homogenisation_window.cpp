@@ -340,11 +340,11 @@ void TestHomogenisationWindow::firstApproachesWithoutFiniteValuesFillNothing() {
     const char* text;
     QString message;
   } cases[] = {
-      {"RadioButtonTh", "2", "temperature: no finite first approach"},
-      {"RadioButtonTh", "1e-300", "temperature: no finite first approach"},
-      {"RadioButtonTh", "1e308", "temperature: no finite first approach"},
+      {"RadioButtonTh", "2", "temperature: no usable first approach"},
+      {"RadioButtonTh", "1e-300", "temperature: no usable first approach"},
+      {"RadioButtonTh", "1e308", "temperature: no usable first approach"},
       {"RadioButtonTh", "-5", "temperature: not above 0 K"},
-      {"RadioButtonPh", "1e999", "pressure: no finite first approach"},
+      {"RadioButtonPh", "1e999", "pressure: no usable first approach"},
   };
   for (const auto& c : cases) {
     Click(window, c.given);

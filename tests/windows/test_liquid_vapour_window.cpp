@@ -257,7 +257,8 @@ void TestLiquidVapourWindow::molarVolumesNotAboveTheCoVolumeAreRefused() {
 }
 
 // At -5 K the entry is refused; at 1e308 K the first approach has no
-// finite start: the window says so, shows nothing and keeps the shared
+// finite start, and at 2 K its pressure underflows to 0, which "calculate"
+// would refuse: the window says so, shows nothing and keeps the shared
 // values. No nan or inf is ever shown.
 void TestLiquidVapourWindow::firstApproachesWithoutFiniteValuesFillNothing() {
   LiquidVapourEq& window = OpenFor("0", {{"H2Onumber", "1"}});
@@ -266,7 +267,8 @@ void TestLiquidVapourWindow::firstApproachesWithoutFiniteValuesFillNothing() {
   const double T = Globals::TempKelvin, P = Globals::PresMPa;
   const std::pair<const char*, QString> cases[] = {
       {"-5", "temperature: not above 0 K"},
-      {"1e308", "temperature: no finite first approach"},
+      {"1e308", "temperature: no usable first approach"},
+      {"2", "temperature: no usable first approach"},
   };
   for (const auto& [kelvin, message] : cases) {
     TypeInto(window, "dataEntry1", kelvin);
