@@ -94,23 +94,26 @@ BulkComp::BulkComp() {
   Build(Settings, Controls);
 }
 
-// Writes the whole fluid into xgas, which the phase-equilibrium windows
-// share as their phase X, and shows it: a preview of the entries as they
-// stand, accepted by "continue" or not, but never of text the fluid window
-// refuses, whose stored entries are not what the user sees.
+// Shows the whole fluid of the entries as they stand, accepted by
+// "continue" or not: a preview. Only the accepted fluid goes into the
+// shared xgas and molNaCl; a preview of other entries changes nothing a
+// calculation reads. Entries the fluid window would not show here (refused
+// text, fractions that do not sum to 1) show no fluid at all.
 void BulkComp::Event_Activate() {
-  if (WindowInstance<Start2Window>().HoldsRefusedEntry()) {
+  if (const auto refusal = WindowInstance<Start2Window>().BulkRefusal()) {
     for (Globals::Component k = 0; k < Globals::ComponentCount; ++k)
       SetText(LabelOf(k).c_str(), QString());
-    return SetText(LabelOf(Globals::NaCl).c_str(), FluidNeedsAdjusting);
+    return SetText(LabelOf(Globals::NaCl).c_str(), *refusal);
   }
   Globals::MolecularMasses();
   const WholeFluid whole = WholeFluidComposition(Globals::IntegerFraction, Globals::PrecisionFactor,
                                                  Globals::massNaCl, Globals::MM);
-  Globals::xgas = whole.fraction;
-  Globals::molNaCl = whole.molNaCl;
+  if (ReadAcceptedFluid().fluid) {
+    Globals::xgas = whole.fraction;
+    Globals::molNaCl = whole.molNaCl;
+  }
   for (Globals::Component k = 0; k < Globals::ComponentCount; ++k)
-    SetText(LabelOf(k).c_str(), Str(Globals::xgas[k]));
+    SetText(LabelOf(k).c_str(), Str(whole.fraction[k]));
 }
 
 }  // namespace app

@@ -213,6 +213,12 @@ void Start2Window::PushButton1_Action() {
   ShowWindow<BulkComp>();
 }
 
+std::optional<QString> Start2Window::BulkRefusal() const {
+  if (FirstRefusedField()) return QString(FluidNeedsAdjusting);
+  if (EntrySum() != Globals::PrecisionFactor) return SumIsNotOneForBulk;
+  return std::nullopt;
+}
+
 // Stores the entry of component k in units of 10^-12, rounded to the
 // nearest unit. An entry out of range is not stored.
 void Start2Window::FractionEntered(Globals::Component k) {
@@ -272,9 +278,9 @@ Start2Window::EntryValues Start2Window::Entered() const {
 // Compares what the fields say, not the stored entries: the homogenisation
 // procedure rewrites those, and an edit may be typed back to what it was.
 FluidReading Start2Window::Reading() const {
-  if (FirstRefusedField()) return {std::nullopt, FluidNeedsAdjusting};
-  if (!accepted_ || Entered() != acceptedEntries_) return {std::nullopt, FluidChanged};
-  return {accepted_, QString()};
+  if (FirstRefusedField()) return {std::nullopt, FluidNeedsAdjusting, accepted_};
+  if (!accepted_ || Entered() != acceptedEntries_) return {std::nullopt, FluidChanged, accepted_};
+  return {accepted_, QString(), accepted_};
 }
 
 // Says why, and puts the cursor in the field with its text selected.
@@ -291,7 +297,7 @@ bool IsFluidMessage(const QString& text) {
 
 FluidReading ReadAcceptedFluid() {
   const Window* fluid = FindWindow(typeid(Start2Window));
-  if (!fluid) return {std::nullopt, FluidChanged};
+  if (!fluid) return {std::nullopt, FluidChanged, std::nullopt};
   return static_cast<const Start2Window*>(fluid)->Reading();
 }
 

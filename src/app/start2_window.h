@@ -4,33 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "app/fluid.h"
 #include "app/window_builder.h"
 #include "eos/types.h"
 
 namespace app {
-
-// The fluid every calculation uses: the whole fluid, NaCl included, and
-// its salinity, as the last successful "continue" made them.
-struct Fluid {
-  Globals::Composition fraction;
-  double salinity;  // mass % NaCl of NaCl + H2O
-};
-
-// Why no calculation may use the fluid now, short enough to stand where a
-// result would.
-inline constexpr const char* FluidNeedsAdjusting = "fluid needs adjusting";
-inline constexpr const char* FluidChanged = "fluid changed: press continue";
-
-// Whether the text is one of these two.
-bool IsFluidMessage(const QString& text);
-
-// The accepted fluid while the fluid window's fields still hold it; else
-// none and why: a field holds refused text, or the fields differ from what
-// "continue" accepted last (or it has accepted nothing).
-struct FluidReading {
-  std::optional<Fluid> fluid;
-  QString why;
-};
 
 // The fluid window: the salinity and the fractions of the fourteen other
 // components, their running sum, and the accepted composition of the whole
@@ -60,8 +38,9 @@ class Start2Window : public Window {
 
   // The fluid accepted last, while the fields still hold it (ReadAcceptedFluid).
   FluidReading Reading() const;
-  // Whether a field holds text that the window refuses.
-  bool HoldsRefusedEntry() const { return FirstRefusedField().has_value(); }
+  // Why the entries make no whole fluid to show: a field holds refused
+  // text, or the fractions do not sum to 1; none when they make one.
+  std::optional<QString> BulkRefusal() const;
 
  private:
   struct RefusedField {
@@ -84,10 +63,5 @@ class Start2Window : public Window {
   std::optional<Fluid> accepted_;
   EntryValues acceptedEntries_{};
 };
-
-// The one way to the fluid for a calculation, its activations included:
-// the fluid window's reading, or none (FluidChanged) before the window
-// exists.
-FluidReading ReadAcceptedFluid();
 
 }  // namespace app

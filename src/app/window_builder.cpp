@@ -507,11 +507,35 @@ void Window::SetValue(const char* name, bool on) {
 
 // The user coming back to a window whose own search runs only watches it:
 // the activation, run afterwards, would undo what the search shows.
+// An activation first drops what belongs to another fluid, so that no
+// window's own activation has to remember it.
 bool Window::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && BusyWindow() != this) {
-    RunHandler([this] { Event_Activate(); });
+    RunHandler([this] {
+      FollowFluid(ReadAcceptedFluid());
+      Event_Activate();
+    });
   }
   return QMainWindow::event(event);
+}
+
+void Window::FollowFluid(const FluidReading& reading) {
+  if (shownFluid_ && shownFluid_ != reading.accepted) {
+    shownFluid_.reset();
+    ForgetFluidResults();
+  }
+  if (reading.fluid) TakeBackFluidMessage();
+}
+
+std::optional<Fluid> Window::AcceptedFluid() {
+  const FluidReading reading = ReadAcceptedFluid();
+  FollowFluid(reading);
+  if (!reading.fluid) {
+    RefuseFluid(reading.why);
+    return std::nullopt;
+  }
+  shownFluid_ = reading.fluid;
+  return reading.fluid;
 }
 
 void Window::resizeEvent(QResizeEvent* event) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/control_table.h"
+#include "app/fluid.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -80,6 +81,23 @@ class Window : public QMainWindow {
     FinishBuild(settings);
   }
 
+  // The one way a window reaches the fluid: the fluid "continue" accepted,
+  // while the fluid window still holds it. Without one the window has said
+  // why (RefuseFluid) and computes nothing; with one, what the window shows
+  // next belongs to it.
+  std::optional<Fluid> AcceptedFluid();
+  // A window that shows what it computed from the fluid says here how to
+  // empty all of it (results, result lists, a first approach, a table);
+  // what the user typed stays. It runs once "continue" has accepted another
+  // fluid (or "clear" has left none), as the window is activated or
+  // computes, so that nothing of the old fluid stays on show.
+  virtual void ForgetFluidResults() {}
+  // Says why no calculation may use the fluid now, where the results
+  // would show, having emptied them.
+  virtual void RefuseFluid(const QString& /*why*/) {}
+  // Takes back what RefuseFluid said once a fluid is accepted again.
+  virtual void TakeBackFluidMessage() {}
+
   // Runs each time the window becomes the active window; may run twice.
   virtual void Event_Activate() {}
   // Runs each time the user has changed the size of a resizable window;
@@ -121,7 +139,14 @@ class Window : public QMainWindow {
   void BindCellEdit(QWidget& widget, Event event, CellFunction handler);
   void FinishBuild(const WindowSettings& settings);
 
+  // Forgets the results of a fluid no longer accepted, and a fluid message
+  // once a fluid is accepted.
+  void FollowFluid(const FluidReading& reading);
+
   QWidget* content_;
+  // The fluid of what the window shows; none before it computed or once
+  // it has forgotten.
+  std::optional<Fluid> shownFluid_;
   QAbstractButton* defaultButton_ = nullptr;
   std::map<std::string, QButtonGroup*> radioGroups_;
   std::vector<QWidget*> containers_;  // in creation order

@@ -1,8 +1,10 @@
 #include "windows/calculator.h"
 
+#include <QTableWidget>
 #include <cmath>
 #include <utility>
 
+#include "app/listbox.h"
 #include "app/long_run.h"
 #include "app/number_text.h"
 #include "eos/constants.h"
@@ -45,14 +47,34 @@ QString RootText(const Globals::CubicRoots& roots, int k) {
 
 CalculatorWindow::CalculatorWindow(CalculatorDesign design) : design_(std::move(design)) {}
 
-void CalculatorWindow::Refuse(const QString& message) {
+void CalculatorWindow::EmptyResults() {
   ClearTexts(*this, design_.results);
+  for (const char* list : design_.resultLists)
+    DeleteAllRows(control<QTableWidget>(list));
+}
+
+void CalculatorWindow::EmptyAllShown() {
+  EmptyResults();
   if (design_.rootSelector) ClearRoots(*this);
+  SetText(design_.messageField, QString());
+  ClearMessage();
   lastRoots_.reset();
   lastKelvin_.reset();
+}
+
+void CalculatorWindow::ForgetFluidResults() {
+  EmptyAllShown();
+}
+
+void CalculatorWindow::Refuse(const QString& message) {
+  EmptyAllShown();
   for (const char* covered : design_.coveredByMessage)
     control(covered).hide();
   SetText(design_.messageField, message);
+}
+
+void CalculatorWindow::RefuseFluid(const QString& why) {
+  Refuse(why);
 }
 
 void CalculatorWindow::ClearMessage() {
@@ -62,15 +84,10 @@ void CalculatorWindow::ClearMessage() {
 
 // Once the fluid is accepted again, what the window said of it is out of
 // date, also where an activation shows no result of its own.
-std::optional<Fluid> CalculatorWindow::AcceptedFluid() {
-  const FluidReading reading = ReadAcceptedFluid();
-  if (!reading.fluid) {
-    Refuse(reading.why);
-  } else if (IsFluidMessage(Text(design_.messageField))) {
-    SetText(design_.messageField, QString());
-    ClearMessage();
-  }
-  return reading.fluid;
+void CalculatorWindow::TakeBackFluidMessage() {
+  if (!IsFluidMessage(Text(design_.messageField))) return;
+  SetText(design_.messageField, QString());
+  ClearMessage();
 }
 
 std::optional<double> CalculatorWindow::TypedEntry(const char* field, const char* caption) {
@@ -107,7 +124,7 @@ void CalculatorWindow::CalculateRoots() {
     SetText(ChoiceTextNames[k], RootText(calculation.roots, k));
   }
   lastRoots_ = calculation;
-  ClearTexts(*this, design_.results);
+  EmptyResults();
 }
 
 void CalculatorWindow::ShowTemperature(double kelvin) {
@@ -174,7 +191,7 @@ void CalculatorWindow::Clear_Action() {
   ClearMessage();
   ClearTexts(*this, design_.entries);
   if (design_.rootSelector) ClearRoots(*this);
-  ClearTexts(*this, design_.results);
+  EmptyResults();
   lastRoots_.reset();
   lastKelvin_.reset();
 }

@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "app/start2_window.h"
 #include "app/window_builder.h"
 #include "eos/types.h"
 #include "windows/root_calculation.h"
@@ -44,6 +43,8 @@ struct CalculatorDesign {
   std::vector<const char*> entries = {"dataEntry", "dataEntry1"};  // emptied by "clear"
   // Emptied by "clear" and by every new root calculation.
   std::vector<const char*> results = {"Result"};
+  // Lists of results, emptied with them.
+  std::vector<const char*> resultLists = {};
   // Where the window says why it computed nothing: which entry it refused,
   // or that the fluid needs adjusting.
   const char* messageField = "Result";
@@ -67,7 +68,7 @@ class CalculatorWindow : public Window {
   // and returns at the first that gives none: the window has then said why
   // in its message field, emptied its results and changed no shared value.
   //
-  //   const auto fluid = AcceptedFluid();
+  //   const auto fluid = AcceptedFluid();  // Window's
   //   if (!fluid) return;
   //   const auto V = TypedEntry("dataEntry", "volume");
   //   if (!V) return;
@@ -76,9 +77,6 @@ class CalculatorWindow : public Window {
   //   ClearMessage();
   //   ...compute with fluid->fraction and fluid->salinity, store, show...
   //
-  // The fluid "continue" accepted, while the fluid window still holds it;
-  // the only fluid a calculation uses.
-  std::optional<Fluid> AcceptedFluid();
   // The number typed into the field; `caption` names the entry, briefly:
   // the message takes the place of a result.
   std::optional<double> TypedEntry(const char* field, const char* caption);
@@ -104,9 +102,19 @@ class CalculatorWindow : public Window {
   // What root k of the window's last calculation shows once chosen.
   virtual void ShowRoot(const RootCalculation& calculation, int k);
 
+  // The results, the result lists, the roots and the unit switch's
+  // temperature go; a message goes with them.
+  void ForgetFluidResults() override;
+  void RefuseFluid(const QString& why) override;
+  void TakeBackFluidMessage() override;
+  // Empties the results and the result lists.
+  void EmptyResults();
+
   const CalculatorDesign& design() const { return design_; }
 
  private:
+  // Everything a calculation showed, and a message, go.
+  void EmptyAllShown();
   void Refuse(const QString& message);
   void ChooseRoot(int k);
   void UnitChosen();

@@ -23,8 +23,10 @@ const WindowSettings Settings{.title = "Chemical Potentials",
                               .placement = Placement::CentredOnScreen};
 
 // A refused entry is named where the first root would stand.
-const CalculatorDesign Design{
-    .rootSelector = true, .results = {"Result"}, .messageField = "TextChoice0"};
+const CalculatorDesign Design{.rootSelector = true,
+                              .results = {"Result"},
+                              .resultLists = {"ListBox1"},
+                              .messageField = "TextChoice0"};
 
 const ControlSettings Plain{.textSize = 16};
 const ControlSettings InBox{.textSize = 16, .container = "RoundRectangle1"};
@@ -92,12 +94,6 @@ void ChemPotWindow::Event_Activate() {
 // or a refused one, empties it until a root is chosen.
 void ChemPotWindow::calculate_Action() {
   CalculateRoots();
-  DeleteAllRows(List(*this));
-}
-
-void ChemPotWindow::Clear_Action() {
-  CalculatorWindow::Clear_Action();
-  DeleteAllRows(List(*this));
 }
 
 // The potentials are those of the fluid whose root was chosen, at the state

@@ -12,7 +12,6 @@ class ChemPotWindow : public CalculatorWindow {
   ChemPotWindow();
 
   void calculate_Action();
-  void Clear_Action();
 
  protected:
   void ShowRoot(const RootCalculation& calculation, int k) override;

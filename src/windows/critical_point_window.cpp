@@ -106,7 +106,7 @@ CriticalPointWindow::CriticalPointWindow() : CalculatorWindow(Design) {
 // Typed first guesses give way to the estimate of the fluid as it is now.
 void CriticalPointWindow::Event_Activate() {
   const std::optional<Fluid> fluid = AcceptedFluid();
-  if (!fluid) return ClearPseudoCritical();
+  if (!fluid) return;
   const Globals::PseudoCriticalEstimate estimate =
       Globals::PseudoCritical(fluid->fraction, fluid->salinity);
   SetText("ResultPseudoV", ResultText(estimate.volume));
@@ -120,7 +120,7 @@ void CriticalPointWindow::Event_Activate() {
 // not read; a mixture from the two guesses as they stand in their fields.
 void CriticalPointWindow::calculate_Action() {
   const std::optional<Fluid> fluid = AcceptedFluid();
-  if (!fluid) return ClearPseudoCritical();
+  if (!fluid) return;
   const bool pure = Globals::IsPureFluid(fluid->fraction);
   const std::optional<double> firstGuess = pure ? 0.0 : TypedEntry("dataEntry1", "V1");
   if (!firstGuess) return;
@@ -142,7 +142,20 @@ void CriticalPointWindow::calculate_Action() {
   SetText("ResultP", result.found ? ResultText(result.pressure) : NoSolution);
 }
 
-// The estimate belongs to a fluid no longer accepted.
+// The estimate goes with the results: the next activation makes it anew
+// for the fluid accepted then.
+void CriticalPointWindow::ForgetFluidResults() {
+  CalculatorWindow::ForgetFluidResults();
+  ClearPseudoCritical();
+}
+
+// Without an accepted fluid there is no estimate either; the first guesses
+// stay for the user to keep or retype.
+void CriticalPointWindow::RefuseFluid(const QString& why) {
+  CalculatorWindow::RefuseFluid(why);
+  ClearPseudoCritical();
+}
+
 void CriticalPointWindow::ClearPseudoCritical() {
   for (const char* shown : {"ResultPseudoV", "ResultPseudoT", "ResultPseudoP"})
     SetText(shown, QString());

@@ -18,6 +18,8 @@ class CriticalPointWindow : public CalculatorWindow {
 
  protected:
   void Event_Activate() override;
+  void ForgetFluidResults() override;
+  void RefuseFluid(const QString& why) override;
 
  private:
   void ClearPseudoCritical();

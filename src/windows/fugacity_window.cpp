@@ -23,6 +23,7 @@ const WindowSettings Settings{
 // A refused entry is named in place of the molar volume and its unit.
 const CalculatorDesign Design{.rootSelector = true,
                               .results = {"Result"},
+                              .resultLists = {"ListBox1"},
                               .coveredByMessage = {"StaticText7", "StaticText8"}};
 
 const ControlSettings Text16{.textSize = 16};
@@ -73,12 +74,6 @@ FugacityWindow::FugacityWindow() : CalculatorWindow(Design) {
 
 void FugacityWindow::calculate_Action() {
   CalculateRoots();
-  DeleteAllRows(control<QTableWidget>("ListBox1"));
-}
-
-void FugacityWindow::Clear_Action() {
-  CalculatorWindow::Clear_Action();
-  DeleteAllRows(control<QTableWidget>("ListBox1"));
 }
 
 // One row per component of the calculated fluid. A complex root stands as

@@ -20,11 +20,14 @@ const WindowSettings Settings{.title = "Bubble-Dew point",
                               .height = 700,
                               .resizable = SizeLimits{635, 400, 635, 925}};
 
-const CalculatorDesign Design{.temperatureField = "dataEntryTh",
-                              .pressureField = "dataEntryPh",
-                              .entries = {"dataEntryTh", "dataEntryPh", "dataEntry2"},
-                              .results = {"Answer", "ResultText"},
-                              .messageField = "ResultText"};
+const CalculatorDesign Design{
+    .temperatureField = "dataEntryTh",
+    .pressureField = "dataEntryPh",
+    .entries = {"dataEntryTh", "dataEntryPh", "dataEntry2"},
+    .results = {"Answer", "ResultText"},
+    .resultLists = {"ListBoxVmX", "ListBoxDX", "ListBoxPhaseX1", "ListBoxPhaseX2", "ListBoxVmY",
+                    "ListBoxDY", "ListBoxPhaseY1", "ListBoxPhaseY2"},
+    .messageField = "ResultText"};
 
 constexpr ControlSettings In(const char* container, int textSize = 16) {
   return {.textSize = textSize, .container = container};
@@ -118,10 +121,7 @@ const ControlTable<W> Controls{
 };
 // clang-format on
 
-const EquilibriumDesign Equilibrium{
-    .startFields = {"dataEntry2"},
-    .resultLists = {"ListBoxVmX", "ListBoxDX", "ListBoxPhaseX1", "ListBoxPhaseX2", "ListBoxVmY",
-                    "ListBoxDY", "ListBoxPhaseY1", "ListBoxPhaseY2"}};
+const EquilibriumDesign Equilibrium{.startFields = {"dataEntry2"}};
 
 const QString PressureSought = QStringLiteral("Homogenization Pressure");
 const QString TemperatureSought = QStringLiteral("Homogenization Temperature");
@@ -180,8 +180,7 @@ void BubbleDewPoint::Liquid1_Action() {
 
 void BubbleDewPoint::FirstApproach_Action() {
   EmptyFirstApproach();
-  SetText("PhaseX1", QStringLiteral("Phase X"));
-  SetText("PhaseY1", QStringLiteral("Phase Y"));
+  UnmarkSolutionPhase();
   const std::optional<Fluid> fluid = AcceptedFluid();
   if (!fluid) return;
   const std::optional<double> given = GivenValue();
@@ -195,21 +194,17 @@ void BubbleDewPoint::FirstApproach_Action() {
   ClearMessage();
   Globals::TempKelvin = start.temperature;
   Globals::PresMPa = start.pressure;
-  Globals::K_liq_vap = start.K;
-  Globals::xgas = start.x;
-  Globals::ygas = start.y;
   SetText("dataEntry2", Str(start.startValue));
-  ShowPhaseLists(fluid->fraction);
+  ShowFirstApproach({start.x, start.y, start.K}, fluid->fraction);
 }
 
 // The run takes the given value typed in this window, the start value and
-// the start compositions as the first approach or the user left them, and
-// writes the phases it found into the shared state only at its end; a run
-// the user stops writes nothing.
+// the start compositions as its lists show them, and writes the phases it
+// found into the shared state only at its end; a run the user stops writes
+// nothing. The lists keep the start, so the next run starts from it again.
 void BubbleDewPoint::calculate_Action() {
   EmptyResults();
-  SetText("PhaseX1", QStringLiteral("Phase X"));
-  SetText("PhaseY1", QStringLiteral("Phase Y"));
+  UnmarkSolutionPhase();
   const std::optional<Fluid> fluid = AcceptedFluid();
   if (!fluid) return;
   const std::optional<double> given = GivenValue();
@@ -219,10 +214,11 @@ void BubbleDewPoint::calculate_Action() {
       pressureSought ? PositiveEntry("dataEntry2", "homogenization pressure", "MPa")
                      : PositiveEntry("dataEntry2", "homogenization temperature", "K");
   if (!start) return;
+  const std::optional<PhaseStart> phases = ShownStart();
+  if (!phases) return;
   ClearMessage();
-  const Globals::HomogenisationInput in{fluid->fraction, fluid->salinity, Given(),
-                                        *given,          *start,          Mode(),
-                                        Globals::xgas,   Globals::ygas};
+  const Globals::HomogenisationInput in{fluid->fraction, fluid->salinity, Given(),   *given,
+                                        *start,          Mode(),          phases->x, phases->y};
   const Globals::EquilibriumResult result =
       RunLongSearch(*this, [&] { return Globals::Homogenisation(in); });
   ShowEquilibrium(*this, result, in.bulk);
@@ -232,6 +228,16 @@ void BubbleDewPoint::calculate_Action() {
     Globals::K_liq_vap = result.distributionCoefficients;
   }
   MarkSolutionPhase(result);
+}
+
+void BubbleDewPoint::UnmarkSolutionPhase() {
+  SetText("PhaseX1", QStringLiteral("Phase X"));
+  SetText("PhaseY1", QStringLiteral("Phase Y"));
+}
+
+void BubbleDewPoint::ForgetFluidResults() {
+  PhaseEquilibriumWindow::ForgetFluidResults();
+  UnmarkSolutionPhase();
 }
 
 // A bubble point marks the phase of the smaller molar volume as the

@@ -7,7 +7,6 @@
 
 #include "app/listbox.h"
 #include "app/number_text.h"
-#include "app/start2_window.h"
 #include "eos/constants.h"
 #include "eos/equation_of_state.h"
 #include "eos/isochore.h"
@@ -113,18 +112,20 @@ std::optional<Isochore::Entries> Isochore::ReadEntries() {
   return Entries{*minimum, *maximum, *step};
 }
 
-// Without one, the density and the table go, and the line below the
-// export button says why until the fluid is accepted again.
-std::optional<Fluid> Isochore::AcceptedFluid() {
-  const FluidReading reading = ReadAcceptedFluid();
-  if (reading.fluid) {
-    if (IsFluidMessage(Text("ExportResult"))) SetText("ExportResult", QString());
-    return reading.fluid;
-  }
+void Isochore::ForgetFluidResults() {
   SetText("ResultV1", QString());
   EmptyTable();
-  SetText("ExportResult", reading.why);
-  return std::nullopt;
+}
+
+// The line below the export button says why until the fluid is accepted
+// again.
+void Isochore::RefuseFluid(const QString& why) {
+  ForgetFluidResults();
+  SetText("ExportResult", why);
+}
+
+void Isochore::TakeBackFluidMessage() {
+  if (IsFluidMessage(Text("ExportResult"))) SetText("ExportResult", QString());
 }
 
 void Isochore::calculate_Action() {

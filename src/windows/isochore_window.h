@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "app/start2_window.h"
 #include "app/window_builder.h"
 
 namespace app {
@@ -19,6 +18,9 @@ class Isochore : public Window {
 
  protected:
   void Event_Activate() override;
+  void ForgetFluidResults() override;
+  void RefuseFluid(const QString& why) override;
+  void TakeBackFluidMessage() override;
 
  private:
   struct Entries {
@@ -31,8 +33,6 @@ class Isochore : public Window {
   std::optional<Entries> ReadEntries();
   // Empties the table and the line that tells of the last export.
   void EmptyTable();
-  // The fluid "continue" accepted, while the fluid window still holds it.
-  std::optional<Fluid> AcceptedFluid();
 };
 
 }  // namespace app

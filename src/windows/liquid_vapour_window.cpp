@@ -26,10 +26,13 @@ const WindowSettings Settings{.title = "Liquid-Vapour Equilibrium",
                               .height = 700,
                               .resizable = SizeLimits{615, 64, 615, 835}};
 
-const CalculatorDesign Design{.pressureField = "dataEntry2",
-                              .entries = {"dataEntry", "dataEntry1", "dataEntry2", "dataEntry3"},
-                              .results = {"Answer", "ResultText"},
-                              .messageField = "ResultText"};
+const CalculatorDesign Design{
+    .pressureField = "dataEntry2",
+    .entries = {"dataEntry", "dataEntry1", "dataEntry2", "dataEntry3"},
+    .results = {"Answer", "ResultText"},
+    .resultLists = {"ListBoxVmX", "ListBoxDX", "ListBoxFracX", "ListBoxPhaseX1", "ListBoxPhaseX2",
+                    "ListBoxVmY", "ListBoxDY", "ListBoxFracY", "ListBoxPhaseY1", "ListBoxPhaseY2"},
+    .messageField = "ResultText"};
 
 constexpr ControlSettings In(const char* container, int textSize = 16) {
   return {.textSize = textSize, .container = container};
@@ -113,10 +116,7 @@ const ControlTable<W> Controls{
 };
 // clang-format on
 
-const EquilibriumDesign Equilibrium{
-    .startFields = {"dataEntry2", "dataEntry3"},
-    .resultLists = {"ListBoxVmX", "ListBoxDX", "ListBoxFracX", "ListBoxPhaseX1", "ListBoxPhaseX2",
-                    "ListBoxVmY", "ListBoxDY", "ListBoxFracY", "ListBoxPhaseY1", "ListBoxPhaseY2"}};
+const EquilibriumDesign Equilibrium{.startFields = {"dataEntry2", "dataEntry3"}};
 
 QTableWidget& ListOf(LiquidVapourEq& window, const char* name) {
   return window.control<QTableWidget>(name);
@@ -145,12 +145,9 @@ void LiquidVapourEq::CalFirstApproach_Action() {
   ClearMessage();
   Globals::TempKelvin = *T;
   Globals::PresMPa = start.pressure;
-  Globals::K_liq_vap = start.K;
-  Globals::xgas = start.x;
-  Globals::ygas = start.y;
   SetText("dataEntry3", Str(start.vapourVolumeFraction));
   SetText("dataEntry2", Str(start.pressure));
-  ShowPhaseLists(fluid->fraction);
+  ShowFirstApproach({start.x, start.y, start.K}, fluid->fraction);
 }
 
 // A molar volume not above the fluid's co-volume is no state of it.
@@ -164,9 +161,10 @@ std::optional<double> LiquidVapourEq::TypedMolarVolume(const Fluid& fluid) {
   return std::nullopt;
 }
 
-// The split starts from the K-values of the last first approach or run and
-// recomputes both phases from the bulk fluid: the edited lists do not enter
-// it. Only the K-values of a finished run are kept.
+// The split starts from the K-values of this window's first approach, or
+// of its last finished run, and recomputes both phases from the bulk
+// fluid: the edited lists do not enter it. Only the K-values of a finished
+// run are kept.
 void LiquidVapourEq::calculate_Action() {
   EmptyResults();
   const std::optional<Fluid> fluid = AcceptedFluid();
@@ -179,9 +177,11 @@ void LiquidVapourEq::calculate_Action() {
   if (!P) return;
   const std::optional<double> beta = TypedEntry("dataEntry3", "volume fraction of vapour phase");
   if (!beta) return;
+  const std::optional<PhaseStart> phases = ShownStart();
+  if (!phases) return;
   ClearMessage();
-  const Globals::LiquidVapourInput in{fluid->fraction, fluid->salinity,   *V, *T, *P,
-                                      *beta,           Globals::K_liq_vap};
+  const Globals::LiquidVapourInput in{fluid->fraction, fluid->salinity, *V, *T, *P,
+                                      *beta,           phases->K};
   const Globals::EquilibriumResult result =
       RunLongSearch(*this, [&] { return Globals::LiquidVapourSplit(in); });
   ShowEquilibrium(*this, result, in.bulk);
@@ -189,7 +189,7 @@ void LiquidVapourEq::calculate_Action() {
   if (!result.phasesFound) return;
   ShowFraction(*this, "ListBoxFracX", 1 - result.vapourVolumeFraction);
   ShowFraction(*this, "ListBoxFracY", result.vapourVolumeFraction);
-  Globals::K_liq_vap = result.distributionCoefficients;
+  KeepCoefficients(result.distributionCoefficients);
 }
 
 // The unit, the labels and every shared value stay as they are.

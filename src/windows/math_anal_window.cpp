@@ -5,7 +5,6 @@
 #include "app/listbox.h"
 #include "app/long_run.h"
 #include "app/number_text.h"
-#include "app/start2_window.h"
 #include "eos/module_state.h"
 #include "stability/analysis_table.h"
 #include "windows/calculator.h"
@@ -63,16 +62,27 @@ void MathAnal::Event_Activate() {
 // shown, which the next activation clears. Without an accepted fluid the
 // list holds nothing but why.
 void MathAnal::calculate_Action() {
+  const std::optional<Fluid> fluid = AcceptedFluid();
+  if (!fluid) return;
   QTableWidget& list = control<QTableWidget>("ListBox1");
-  const FluidReading reading = ReadAcceptedFluid();
-  if (!reading.fluid) return ShowNote(list, reading.why);
-  if (ShowsNote(list)) DeleteAllRows(list);
-  const Fluid& fluid = *reading.fluid;
   RunLongSearch(*this, [&] {
     return Globals::AnalysisTable(
-        fluid.fraction, fluid.salinity,
+        fluid->fraction, fluid->salinity,
         [&](const Globals::AnalysisRow& row) { AddRow(list, RowTexts(row)); });
   });
+}
+
+void MathAnal::ForgetFluidResults() {
+  DeleteAllRows(control<QTableWidget>("ListBox1"));
+}
+
+void MathAnal::RefuseFluid(const QString& why) {
+  ShowNote(control<QTableWidget>("ListBox1"), why);
+}
+
+void MathAnal::TakeBackFluidMessage() {
+  QTableWidget& list = control<QTableWidget>("ListBox1");
+  if (ShowsNote(list)) DeleteAllRows(list);
 }
 
 }  // namespace app

@@ -16,6 +16,9 @@ class MathAnal : public Window {
 
  protected:
   void Event_Activate() override;
+  void ForgetFluidResults() override;
+  void RefuseFluid(const QString& why) override;
+  void TakeBackFluidMessage() override;
 };
 
 }  // namespace app

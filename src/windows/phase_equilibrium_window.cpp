@@ -31,35 +31,60 @@ bool PhaseEquilibriumWindow::ListBoxPhaseY_CellClick(int row, int, int, int) {
 }
 
 void PhaseEquilibriumWindow::ListBoxPhaseX_CellTextChange(int row, int) {
-  if (StoreFraction(control<QTableWidget>("ListBoxPhaseX"), row, Globals::xgas)) return;
-  EmptyResults();
-  RefuseEntry(QStringLiteral("Phase X: not a number"));
+  StoreEdit("ListBoxPhaseX", row, &PhaseStart::x, Globals::xgas, "Phase X");
 }
 
 void PhaseEquilibriumWindow::ListBoxPhaseY_CellTextChange(int row, int) {
-  if (StoreFraction(control<QTableWidget>("ListBoxPhaseY"), row, Globals::ygas)) return;
+  StoreEdit("ListBoxPhaseY", row, &PhaseStart::y, Globals::ygas, "Phase Y");
+}
+
+// An edit changes the window's start and, as every phase edit does, the
+// shared phase.
+void PhaseEquilibriumWindow::StoreEdit(const char* list, int row,
+                                       Globals::Composition PhaseStart::*phase,
+                                       Globals::Composition& shared, const char* caption) {
+  if (!start_) return;
+  auto& rows = control<QTableWidget>(list);
+  if (StoreFraction(rows, row, (*start_).*phase)) {
+    shared = (*start_).*phase;
+    return;
+  }
   EmptyResults();
-  RefuseEntry(QStringLiteral("Phase Y: not a number"));
+  RefuseEntry(QString::fromUtf8(caption) + QStringLiteral(": not a number"));
 }
 
-void PhaseEquilibriumWindow::ShowPhaseLists(const Globals::Composition& bulk) {
-  ShowPhase(control<QTableWidget>("ListBoxPhaseX"), bulk, Globals::xgas);
-  ShowPhase(control<QTableWidget>("ListBoxPhaseY"), bulk, Globals::ygas);
+void PhaseEquilibriumWindow::ShowFirstApproach(const PhaseStart& start,
+                                               const Globals::Composition& bulk) {
+  start_ = start;
+  Globals::xgas = start.x;
+  Globals::ygas = start.y;
+  Globals::K_liq_vap = start.K;
+  ShowPhase(control<QTableWidget>("ListBoxPhaseX"), bulk, start.x);
+  ShowPhase(control<QTableWidget>("ListBoxPhaseY"), bulk, start.y);
 }
 
-void PhaseEquilibriumWindow::EmptyResults() {
-  SetText("Answer", QString());
-  SetText("ResultText", QString());
-  for (const char* list : equilibrium_.resultLists)
-    DeleteAllRows(control<QTableWidget>(list));
+std::optional<PhaseStart> PhaseEquilibriumWindow::ShownStart() {
+  if (!start_) RefuseEntry(QStringLiteral("no first approach: press \"calculate first approach\""));
+  return start_;
+}
+
+void PhaseEquilibriumWindow::KeepCoefficients(const Globals::ComponentVector& K) {
+  if (start_) start_->K = K;
+  Globals::K_liq_vap = K;
 }
 
 void PhaseEquilibriumWindow::EmptyFirstApproach() {
   EmptyResults();
+  start_.reset();
   for (const char* field : equilibrium_.startFields)
     SetText(field, QString());
   for (const char* list : {"ListBoxPhaseX", "ListBoxPhaseY"})
     DeleteAllRows(control<QTableWidget>(list));
+}
+
+void PhaseEquilibriumWindow::ForgetFluidResults() {
+  CalculatorWindow::ForgetFluidResults();
+  EmptyFirstApproach();
 }
 
 std::optional<double> PhaseEquilibriumWindow::PositiveEntry(const char* field, const char* caption,

@@ -8,22 +8,30 @@
 
 namespace app {
 
-// What a phase-equilibrium window shows beyond its entries, by the names of
-// its controls.
+// Where a phase-equilibrium window shows its first approach beside the
+// phase lists: the fields of its start values.
 struct EquilibriumDesign {
-  // Start values a first approach writes beside the phase lists.
   std::vector<const char*> startFields;
-  // One-row and two-column lists of a run's results.
-  std::vector<const char*> resultLists;
+};
+
+// The start of a run as its window shows it: the phase compositions of the
+// two lists, with the user's edits, and the distribution coefficients that
+// go with them.
+struct PhaseStart {
+  Globals::Composition x{};
+  Globals::Composition y{};
+  Globals::ComponentVector K{};
 };
 
 // What the homogenisation and liquid–vapour windows share beyond the
-// calculator: the two editable phase-composition lists, ListBoxPhaseX over
-// xgas and ListBoxPhaseY over ygas, and a result area that every handler
-// empties before it reads an entry, so that nothing of an earlier run stays
-// on show under a refusal. A click on a row opens its fraction for editing;
-// a finished edit stores it, or says the text is not a number and empties
-// the results like any refused entry.
+// calculator: the two editable phase-composition lists, ListBoxPhaseX of
+// phase X and ListBoxPhaseY of phase Y, and a result area that every
+// handler empties before it reads an entry, so that nothing of an earlier
+// run stays on show under a refusal. A click on a row opens its fraction
+// for editing; a finished edit stores it, or says the text is not a number
+// and empties the results like any refused entry. A run starts from what
+// the window shows, never from phases another window left in the shared
+// state.
 class PhaseEquilibriumWindow : public CalculatorWindow {
  public:
   bool ListBoxPhaseX_CellClick(int row, int column, int, int);
@@ -34,13 +42,19 @@ class PhaseEquilibriumWindow : public CalculatorWindow {
  protected:
   PhaseEquilibriumWindow(CalculatorDesign design, EquilibriumDesign equilibrium);
 
-  // Fills both lists with the present components of the bulk fluid and
-  // their fractions in xgas and ygas.
-  void ShowPhaseLists(const Globals::Composition& bulk);
-  // Empties "Answer", "ResultText" and every result list.
-  void EmptyResults();
+  // Keeps a first approach as the window's start, writes it into the shared
+  // xgas, ygas and K_liq_vap, and fills both lists with the present
+  // components of the bulk fluid.
+  void ShowFirstApproach(const PhaseStart& start, const Globals::Composition& bulk);
+  // The start the lists show; none, and the window says so, before a first
+  // approach of the fluid accepted now.
+  std::optional<PhaseStart> ShownStart();
+  // The distribution coefficients a finished run leaves for the next one.
+  void KeepCoefficients(const Globals::ComponentVector& K);
   // Empties the results, the start values and both phase lists.
   void EmptyFirstApproach();
+  // The first approach belongs to the fluid it came from.
+  void ForgetFluidResults() override;
 
   // Like TypedEntry and TypedKelvin, and refused as well where the value is
   // not above 0: "<caption>: not above 0 <unit>".
@@ -50,7 +64,11 @@ class PhaseEquilibriumWindow : public CalculatorWindow {
   void RefuseEntry(const QString& message);
 
  private:
+  void StoreEdit(const char* list, int row, Globals::Composition PhaseStart::*phase,
+                 Globals::Composition& shared, const char* caption);
+
   EquilibriumDesign equilibrium_;
+  std::optional<PhaseStart> start_;
 };
 
 }  // namespace app

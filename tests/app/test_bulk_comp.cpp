@@ -34,8 +34,10 @@ class TestBulkComp : public QObject {
   void agreesWithWhatContinueAccepts();
   void withoutSalinityShowsTheEntries();
   void saltWithoutWaterLeavesNoNaCl();
-  void everyActivationRestoresTheBulkComposition();
+  void everyActivationRestoresTheAcceptedFluid();
+  void aPreviewChangesNothingACalculationReads();
   void refusedTextGivesNoPreview();
+  void fractionsNotSummingToOneGiveNoPreview();
   void valueLabelsStandInTwoColumns();
   void screenshot();
 
@@ -56,29 +58,33 @@ BulkComp& TestBulkComp::OpenFor(const QList<QPair<const char*, QString>>& entrie
 // Pure water at salinity 10: molNaCl = 18.01528 · 10 / 90 / 58.442468,
 // NaCl molNaCl / (1 + molNaCl), H2O 1 / (1 + molNaCl).
 void TestBulkComp::showsTheWholeFluidOfBrine() {
-  BulkComp& bulk = OpenFor({{"NaClnumber", "10"}, {"H2Onumber", "1"}});
+  Start2Window& fluid = WindowInstance<Start2Window>();
+  TypeInto(fluid, "NaClnumber", "10");
+  TypeInto(fluid, "H2Onumber", "1");
+  Click(fluid, "continue2");
+  BulkComp& bulk = OpenFor({});
   QVERIFY(Near(Globals::molNaCl, 0.0342507400231246));
   QVERIFY(Near(Globals::xgas[Globals::NaCl], 0.0331164762061072));
   QVERIFY(Near(Globals::xgas[Globals::H2O], 0.966883523793893));
   QCOMPARE(bulk.Text("StaticTextNaCl"), QStringLiteral("0.03311648"));
   QCOMPARE(bulk.Text("StaticTextH2O"), QStringLiteral("0.9668835"));
   QCOMPARE(bulk.Text("StaticTextCO2"), QStringLiteral("0"));
-  QCOMPARE(Globals::fraction, Globals::Composition{});
 }
 
+// The preview of entries not yet continued shows what "continue" then
+// accepts.
 void TestBulkComp::agreesWithWhatContinueAccepts() {
-  OpenFor({{"NaClnumber", "10"}, {"H2Onumber", "0.5"}, {"CO2number", "0.5"}});
+  BulkComp& bulk = OpenFor({{"NaClnumber", "10"}, {"H2Onumber", "0.5"}, {"CO2number", "0.5"}});
   Click(WindowInstance<Start2Window>(), "continue2");
-  QCOMPARE(Globals::xgas, Globals::fraction);
-  QVERIFY(Near(Globals::xgas[Globals::CO2], 0.491581485175536));
+  for (int k = 0; k < 15; ++k)
+    QCOMPARE(bulk.Text(Labels[k]), Str(Globals::fraction[k]));
+  QVERIFY(Near(Globals::fraction[Globals::CO2], 0.491581485175536));
 }
 
 void TestBulkComp::withoutSalinityShowsTheEntries() {
   BulkComp& bulk = OpenFor({{"H2Onumber", "0.25"}, {"nC4H10number", "0.75"}});
-  QCOMPARE(Globals::molNaCl, 0.0);
-  QCOMPARE(Globals::xgas[Globals::NaCl], 0.0);
-  QCOMPARE(Globals::xgas[Globals::H2O], 0.25);
-  QCOMPARE(Globals::xgas[Globals::nC4H10], 0.75);
+  QCOMPARE(bulk.Text("StaticTextNaCl"), QStringLiteral("0"));
+  QCOMPARE(bulk.Text("StaticTextH2O"), QStringLiteral("0.25"));
   QCOMPARE(bulk.Text("StaticTextnC4H10"), QStringLiteral("0.75"));
 }
 
@@ -89,20 +95,36 @@ void TestBulkComp::saltWithoutWaterLeavesNoNaCl() {
 }
 
 // The phase-equilibrium windows share xgas; bringing this window back to
-// the front puts the bulk composition there again, also after new entries.
-void TestBulkComp::everyActivationRestoresTheBulkComposition() {
-  BulkComp& bulk = OpenFor({{"H2Onumber", "1"}});
+// the front puts the accepted fluid there again.
+void TestBulkComp::everyActivationRestoresTheAcceptedFluid() {
   Start2Window& fluid = WindowInstance<Start2Window>();
+  TypeInto(fluid, "NaClnumber", "10");
+  TypeInto(fluid, "H2Onumber", "1");
+  Click(fluid, "continue2");
+  BulkComp& bulk = OpenFor({});
   fluid.Show();
   QVERIFY(QTest::qWaitForWindowActive(&fluid));
   Globals::xgas.fill(0.5);
-  TypeInto(fluid, "NaClnumber", "10");
 
   bulk.Show();
   QVERIFY(QTest::qWaitForWindowActive(&bulk));
-  QVERIFY(Near(Globals::xgas[Globals::H2O], 0.966883523793893));
-  QCOMPARE(Globals::xgas[Globals::CO2], 0.0);
-  QCOMPARE(bulk.Text("StaticTextH2O"), Str(Globals::xgas[Globals::H2O]));
+  QCOMPARE(Globals::xgas, Globals::fraction);
+  QCOMPARE(bulk.Text("StaticTextH2O"), Str(Globals::fraction[Globals::H2O]));
+}
+
+// Entries "continue" has not accepted show, and write nothing shared.
+void TestBulkComp::aPreviewChangesNothingACalculationReads() {
+  Start2Window& fluid = WindowInstance<Start2Window>();
+  TypeInto(fluid, "NaClnumber", "10");
+  TypeInto(fluid, "H2Onumber", "1");
+  Click(fluid, "continue2");
+  const Globals::Composition xgas = Globals::xgas;
+  const double molNaCl = Globals::molNaCl;
+
+  BulkComp& bulk = OpenFor({{"NaClnumber", "20"}});
+  QCOMPARE(bulk.Text("StaticTextH2O"), QStringLiteral("0.9284498"));
+  QCOMPARE(Globals::xgas, xgas);
+  QCOMPARE(Globals::molNaCl, molNaCl);
 }
 
 // "10,5" leaves the salinity stored before it: what that gives is not the
@@ -130,6 +152,24 @@ void TestBulkComp::refusedTextGivesNoPreview() {
   bulk.Show();
   QVERIFY(QTest::qWaitForWindowActive(&bulk));
   QCOMPARE(bulk.Text("StaticTextNaCl"), QStringLiteral("0.03311648"));
+}
+
+// Fractions that sum to 1.3 are refused by the fluid window's button; an
+// activation of this window shows none of them either.
+void TestBulkComp::fractionsNotSummingToOneGiveNoPreview() {
+  BulkComp& bulk = OpenFor({{"H2Onumber", "1"}});
+  Start2Window& fluid = WindowInstance<Start2Window>();
+  fluid.Show();
+  QVERIFY(QTest::qWaitForWindowActive(&fluid));
+  TypeInto(fluid, "CO2number", "0.3");
+  Globals::xgas.fill(0.5);
+
+  bulk.Show();
+  QVERIFY(QTest::qWaitForWindowActive(&bulk));
+  QCOMPARE(bulk.Text("StaticTextNaCl"), QStringLiteral("adjust fractions!"));
+  for (int k = 1; k < 15; ++k)
+    QCOMPARE(bulk.Text(Labels[k]), QString());
+  QCOMPARE(Globals::xgas[Globals::H2O], 0.5);
 }
 
 void TestBulkComp::valueLabelsStandInTwoColumns() {

@@ -267,6 +267,34 @@ Shared SharedNow() {
           Globals::xgas,       Globals::ygas,    Globals::K_liq_vap};
 }
 
+// Everything the window shows but what the user types: each label, each
+// list cell, and the computation's own evidence and message.
+QStringList ShownResults(Window& window, const Computation& computation) {
+  QStringList shown;
+  for (const QLabel* label : window.content().findChildren<QLabel*>())
+    shown << label->objectName() + "=" + label->text();
+  for (const QTableWidget* list : window.content().findChildren<QTableWidget*>()) {
+    for (int row = 0; row < list->rowCount(); ++row) {
+      for (int column = 0; column < list->columnCount(); ++column)
+        shown << list->objectName() + "=" + Cell(*list, row, column);
+    }
+  }
+  // The lists are in already; entry fields are not.
+  if (!ListOrNull(window, computation.evidence)) shown << window.Text(computation.evidence);
+  if (computation.said) shown << window.Text(computation.said);
+  return shown;
+}
+
+// What the window shows once the fluid is defined and the window opened,
+// its entries typed, before it computed anything.
+QStringList ShownBeforeComputing(const Computation& computation, const char* salinity) {
+  StartFresh();
+  DefineFluid(salinity, {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
+  Window& window = computation.open();
+  Reactivate(window);
+  return ShownResults(window, computation);
+}
+
 }  // namespace
 
 // While the fluid window holds refused text, or a salinity "continue" has
@@ -280,6 +308,8 @@ class TestAcceptedFluid : public QObject {
 
   void nothingIsComputedFromAFluidNotAccepted_data();
   void nothingIsComputedFromAFluidNotAccepted();
+  void nothingOfAFluidNoLongerAcceptedRemains_data();
+  void nothingOfAFluidNoLongerAcceptedRemains();
 };
 
 void TestAcceptedFluid::nothingIsComputedFromAFluidNotAccepted_data() {
@@ -322,9 +352,46 @@ void TestAcceptedFluid::nothingIsComputedFromAFluidNotAccepted() {
 
   TypeInto(fluid, "NaClnumber", "20");
   Click(fluid, "continue2");
+  // What the window said of the fluid goes once it is accepted again.
+  Reactivate(window);
+  QVERIFY(!IsFluidMessage(Said(window, c)));
   c.run(window);
   QVERIFY(ShowsComputation(window, c));
   QVERIFY(!IsFluidMessage(Said(window, c)));
+}
+
+void TestAcceptedFluid::nothingOfAFluidNoLongerAcceptedRemains_data() {
+  QTest::addColumn<int>("computation");
+  QTest::addColumn<bool>("cleared");
+  for (int k = 0; k < static_cast<int>(Computations().size()); ++k) {
+    const char* name = Computations()[k].name;
+    QTest::addRow("%s, another fluid continued", name) << k << false;
+    QTest::addRow("%s, fluid cleared", name) << k << true;
+  }
+}
+
+// Computes with brine at salinity 10, then "continue" accepts salinity 20
+// (or "clear" leaves no fluid) and the user comes back: the window shows
+// just what it shows before any computation, whatever the user typed stays.
+void TestAcceptedFluid::nothingOfAFluidNoLongerAcceptedRemains() {
+  QFETCH(int, computation);
+  QFETCH(bool, cleared);
+  const Computation& c = Computations()[computation];
+  const QStringList fresh = ShownBeforeComputing(c, "20");
+
+  StartFresh();
+  DefineFluid("10", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
+  Window& window = c.open();
+  c.run(window);
+  QVERIFY(ShowsComputation(window, c));
+  if (cleared) {
+    Click(WindowInstance<Start2Window>(), "Clear");
+    DefineFluid("20", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
+  } else {
+    DefineFluid("20", {});
+  }
+  Reactivate(window);
+  QCOMPARE(ShownResults(window, c), fresh);
 }
 
 QTEST_MAIN(TestAcceptedFluid)

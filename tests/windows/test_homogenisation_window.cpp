@@ -6,6 +6,7 @@
 #include "eos/module_state.h"
 #include "equilibrium_window_test.h"
 #include "windows/homogenisation_window.h"
+#include "windows/liquid_vapour_window.h"
 #include "windows/volume_window.h"
 
 using namespace app;
@@ -54,6 +55,7 @@ class TestHomogenisationWindow : public QObject {
   void bubblePointOfABrineIsAnEquilibrium();
   void runsThatFindNoSolutionSaySo();
   void givenTemperatureIsThisWindowsOwn();
+  void runStartsFromWhatItsListsShow();
   void entriesThatAreNoNumberAreRefused();
   void refusalsEmptyEveryResult();
   void firstApproachesWithoutFiniteValuesFillNothing();
@@ -249,6 +251,35 @@ void TestHomogenisationWindow::givenTemperatureIsThisWindowsOwn() {
   QCOMPARE(Globals::TempKelvin, 400.0);
   Click(window, "calculate");
   QCOMPARE(window.Text("Answer"), alone);
+}
+
+// Phases another window leaves in the shared state between the first
+// approach and "calculate" change nothing: a bulk-composition preview of
+// entries typed and typed back, and a liquid–vapour first approach.
+void TestHomogenisationWindow::runStartsFromWhatItsListsShow() {
+  BubbleDewPoint& window = OpenFor("10", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
+  SolveAt(window, "Liquid1", "573.15");
+  const QStringList alone = {window.Text("Answer"), window.Text("ResultText")};
+  QVERIFY(alone[1].startsWith("Solution after "));
+
+  Click(window, "FirstApproach");
+  const QStringList listed = ColumnOf(window, "ListBoxPhaseX") + ColumnOf(window, "ListBoxPhaseY");
+  Start2Window& fluid = WindowInstance<Start2Window>();
+  TypeInto(fluid, "H2Onumber", "0.5");
+  TypeInto(fluid, "CO2number", "0.5");
+  Click(fluid, "PushButton1");
+  TypeInto(fluid, "H2Onumber", "0.9");
+  TypeInto(fluid, "CO2number", "0.1");
+  LiquidVapourEq& split = OpenProcedure<LiquidVapourEq>("LiquidVapour");
+  TypeInto(split, "dataEntry1", "400");
+  Click(split, "CalFirstApproach");
+  QCOMPARE(split.Text("ResultText"), QString());
+
+  window.Show();
+  QTRY_VERIFY(window.isActiveWindow());
+  QCOMPARE(ColumnOf(window, "ListBoxPhaseX") + ColumnOf(window, "ListBoxPhaseY"), listed);
+  Click(window, "calculate");
+  QCOMPARE(QStringList({window.Text("Answer"), window.Text("ResultText")}), alone);
 }
 
 void TestHomogenisationWindow::entriesThatAreNoNumberAreRefused() {

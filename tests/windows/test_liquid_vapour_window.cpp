@@ -138,14 +138,16 @@ void TestLiquidVapourWindow::splitHoldsTheFluidAndFillsTheVolume() {
 }
 
 // Below the liquid's own volume no split fills the volume; before any
-// first approach there are no K-values to start from.
+// first approach there are no K-values to start from, and the window says
+// so rather than run.
 void TestLiquidVapourWindow::runsThatFindNoSplitSaySo() {
   LiquidVapourEq& window = OpenFor("0", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
   Enter(window, "100", "573.15");
   TypeInto(window, "dataEntry2", "10");
   TypeInto(window, "dataEntry3", "0.5");
   Click(window, "calculate");
-  QCOMPARE(window.Text("ResultText"), QString("No solution, adjust First Approach and try again"));
+  QCOMPARE(window.Text("ResultText"),
+           QString("no first approach: press \"calculate first approach\""));
   QCOMPARE(window.Text("Answer"), QString());
   QCOMPARE(ListOf(window, "ListBoxFracY").rowCount(), 0);
 
