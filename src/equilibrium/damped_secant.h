@@ -10,8 +10,8 @@ namespace Globals {
 // How a damped secant run ended.
 enum class SecantStop {
   PassLimit,  // the last allowed pass ended without a stop
-  Converged,  // the step and the objective are negligible, and the pass's
-              // state is accepted as a solution
+  Converged,  // the step and the objective are negligible, and the caller
+              // accepts the state the pass left as an end
   Diverged,   // the step left every physical scale
   NoNumber,   // a pass met a value that is not a number, or no phase
   Stopped     // the user asked the run to stop
@@ -36,8 +36,8 @@ inline constexpr double ObjectiveTolerance = 1e-8;
 // compositions of the pass before.
 inline constexpr double Damping = 0.5;
 
-// The stop a pass ends with, if any. A negligible step or objective is a
-// solution only when `accepted()` confirms the pass's state; otherwise the
+// The stop a pass ends with, if any. A negligible step or objective ends
+// the run only when `accepted()` confirms the pass's state; otherwise the
 // passes go on, so that compositions that lag the step can settle.
 template <class Accept>
 std::optional<SecantStop> Judge(double step, double X, double f, Accept&& accepted) {
@@ -54,9 +54,9 @@ std::optional<SecantStop> Judge(double step, double X, double f, Accept&& accept
 // one pass's model work at X and returns its objective, or NaN when the
 // pass met a value that is not a number or a phase that does not exist; the
 // run then stops at once. accepted() says whether the state the last pass
-// left is a solution; it is asked only where the step or the objective has
-// become negligible. The background task runs once per pass; when it asks
-// to stop, the run ends after that pass.
+// left is one the run may end on; it is asked only where the step or the
+// objective has become negligible. The background task runs once per pass;
+// when it asks to stop, the run ends after that pass.
 template <class Pass, class Accept>
 SecantEnd DampedSecant(double X0, double X1, double f0, double f1, Pass&& pass, Accept&& accepted) {
   using namespace secant;

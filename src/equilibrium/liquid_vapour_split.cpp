@@ -41,6 +41,12 @@ double NormalisedSplit(const Composition& bulk, const ComponentVector& K, double
   return AllFinite(x) && AllFinite(y) ? Sx - Sy : NoNumber;
 }
 
+// A volume fraction of phase Y that a split of V can have: above 0, and at
+// most 1, where V is the vapour's own volume.
+bool VolumeFractionInRange(double beta) {
+  return beta > 0 && beta <= 1;
+}
+
 }  // namespace
 
 EquilibriumResult LiquidVapourSplit(const LiquidVapourInput& in) {
@@ -74,11 +80,14 @@ EquilibriumResult LiquidVapourSplit(const LiquidVapourInput& in) {
     if (psi < LowestAmountFraction) psi = 0;
     return NormalisedSplit(in.bulk, K, psi, x, y);
   };
-  // A split is the two coexisting phases in the amounts that hold the bulk
-  // fluid and fill V; a bounded psi does neither.
+  // The run ends on two coexisting phases that it can name: in the amounts
+  // that hold the bulk fluid and fill V (a split), nearly alike (the
+  // trivial solution), or with V outside the two-phase region, where the
+  // volume fraction leaves (0, 1] and a bounded psi holds neither balance.
   auto accepted = [&] {
-    return PhasesCoexist(x, y, in.salinity, T, P, phases.Vx, phases.Vy) &&
-           SplitBalances(in.bulk, x, y, psi, phases.Vx, phases.Vy, V);
+    if (!PhasesCoexist(x, y, in.salinity, T, P, phases.Vx, phases.Vy)) return false;
+    return SplitBalances(in.bulk, x, y, psi, phases.Vx, phases.Vy, V) ||
+           LooksTrivial(in.bulk, phases, x, y) || !VolumeFractionInRange(beta);
   };
   const double P0 = in.startPressure;
   const SecantEnd end = DampedSecant(StartPressureFactor * P0, P0, StartObjectiveBefore,
@@ -99,7 +108,7 @@ EquilibriumResult LiquidVapourSplit(const LiquidVapourInput& in) {
   result.vapourAmountFraction = psi;
   const bool trivial = result.converged && LooksTrivial(in.bulk, phases, x, y);
   result.message = RunMessage(result.converged, result.lastPass, trivial);
-  if (result.converged && (beta > 1 || !(beta > 0)))
+  if (result.converged && !VolumeFractionInRange(beta))
     result.message = EquilibriumMessage::FractionsOutOfRange;
   return result;
 }

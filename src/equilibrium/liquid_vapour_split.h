@@ -20,7 +20,9 @@ struct LiquidVapourInput {
 // phase Y (vapour side): a damped secant on the pressure drives the
 // material-balance residual Σx − Σy of each pass's split to zero, with the
 // vapour fraction of the split taken from the volume balance of the two
-// phases against V.
+// phases against V. The run ends on two coexisting phases: a split that
+// holds the fluid and fills V, two phases nearly alike, or a V outside the
+// two-phase region (a volume fraction of phase Y above 1 or not above 0).
 EquilibriumResult LiquidVapourSplit(const LiquidVapourInput& in);
 
 }  // namespace Globals

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
 #include "eos/background_task.h"
+#include "eos/cubic.h"
 #include "eos/fluids.h"
 #include "equilibrium/equilibrium_checks.h"
 #include "equilibrium/equilibrium_runs.h"
@@ -64,39 +66,74 @@ TEST(LiquidVapourSplit, ConvergedSplitsAreEquilibria) {
   }
 }
 
-TEST(LiquidVapourSplit, RunsEndWithTheirMessage) {
+// A run whose phases coexist ends, well before the pass limit, with what
+// they are: a split where V lies between the two phases' volumes, the
+// fractions message where V lies outside them (the fluid is one phase
+// there, however alike the phases), the trivial-solution message where the
+// phases are alike and the volume fraction is in range.
+TEST(LiquidVapourSplit, CoexistingPhasesEndTheRunWithTheirMessage) {
+  const Composition H2OCO2 = Fluid({{H2O, 0.9}, {CO2, 0.1}});
   struct Case {
     Split split;
     EquilibriumMessage message;
-    bool converged;
   };
   const Case cases[] = {
-      // Below the liquid's own volume and above the vapour's: the phases
-      // coexist and the split of them fills the volume, but with a vapour
-      // volume fraction below 0 or above 1.
-      {{"water at 20 cm³/mol", Pure(H2O), 0, 20, 573.15},
-       EquilibriumMessage::FractionsOutOfRange,
-       true},
+      {{"H2O-CO2 at 100 cm³/mol", H2OCO2, 0, 100, 573.15}, EquilibriumMessage::Solution},
+      // Above the vapour's volume: the volume fraction of phase Y is 1.05.
+      {{"H2O-CO2 at 1000 cm³/mol", H2OCO2, 0, 1000, 573.15},
+       EquilibriumMessage::FractionsOutOfRange},
+      {{"water at 20 cm³/mol", Pure(H2O), 0, 20, 573.15}, EquilibriumMessage::FractionsOutOfRange},
       {{"water at 700 cm³/mol", Pure(H2O), 0, 700, 573.15},
-       EquilibriumMessage::FractionsOutOfRange,
-       true},
-      // Far above the vapour's volume the volume balance asks for an amount
-      // fraction above 2, which the split replaces by 0.5: the phases no
-      // longer fill the volume, and no pass is a split.
+       EquilibriumMessage::FractionsOutOfRange},
+      // The volume balance asks for an amount fraction above 2, which the
+      // split replaces by 0.5: neither balance holds.
       {{"water at 2000 cm³/mol", Pure(H2O), 0, 2000, 573.15},
-       EquilibriumMessage::NoSolution,
-       false},
-      // Above the critical curve one root serves both phases, at any
-      // pressure; two equal volumes fill no volume but their own.
+       EquilibriumMessage::FractionsOutOfRange},
+      // The phases end alike on one root far from V: the fractions message
+      // stands over the trivial-solution one.
+      {{"CH4-nC4H10 at 373.15 K", Fluid({{CH4, 0.5}, {nC4H10, 0.5}}), 0, 138.21075390108587,
+        373.15},
+       EquilibriumMessage::FractionsOutOfRange},
       {{"H2O-CO2 at 673.15 K", Fluid({{H2O, 0.5}, {CO2, 0.5}}), 0, 40, 673.15},
-       EquilibriumMessage::NoSolution,
-       false},
+       EquilibriumMessage::FractionsOutOfRange},
+      // Above its critical temperature water has one root at any pressure,
+      // so both phases take it and the volume fraction stays the start's.
+      {{"water at 700 K", Pure(H2O), 0, 100, 700}, EquilibriumMessage::TrivialSolution},
   };
   for (const Case& c : cases) {
-    const EquilibriumResult r = FromFirstApproach(c.split);
-    EXPECT_EQ(r.message, c.message) << c.split.name;
-    EXPECT_EQ(r.converged, c.converged) << c.split.name;
-    EXPECT_TRUE(r.phasesFound) << c.split.name;
+    const Split& s = c.split;
+    const EquilibriumResult r = FromFirstApproach(s);
+    EXPECT_EQ(r.message, c.message) << s.name;
+    ASSERT_TRUE(r.converged) << s.name;
+    EXPECT_LT(r.lastPass, 100) << s.name;
+    checks::ExpectCoexisting(s.salinity, r, s.name);
+    const double Vx = r.phaseX.molarVolume;
+    const double Vy = r.phaseY.molarVolume;
+    const double beta = r.vapourVolumeFraction;
+    switch (c.message) {
+      case EquilibriumMessage::Solution:
+        EXPECT_TRUE(Vx < s.V && s.V < Vy) << s.name;
+        ExpectVolumeBalance(s, r);
+        checks::ExpectSplitBalances(s.bulk, s.V, r, s.name);
+        break;
+      case EquilibriumMessage::FractionsOutOfRange:
+        EXPECT_FALSE(Vx < s.V && s.V <= Vy) << s.name;
+        // V beyond the vapour's volume is more than all of it vapour, V
+        // short of the liquid's less than none.
+        if (Vx < Vy) {
+          EXPECT_TRUE(s.V > Vy ? beta > 1 : beta <= 0) << s.name;
+        }
+        break;
+      case EquilibriumMessage::TrivialSolution: {
+        const CubicRoots roots = Volume(s.bulk, s.salinity, s.T, r.pressure);
+        EXPECT_EQ(std::count(roots[1].begin(), roots[1].end(), 0.0), 1) << s.name;
+        EXPECT_EQ(Vx, Vy) << s.name;
+        EXPECT_TRUE(beta > 0 && beta <= 1) << s.name;
+        break;
+      }
+      case EquilibriumMessage::NoSolution:
+        ADD_FAILURE() << s.name << ": no coexisting phases to judge";
+    }
   }
 }
 

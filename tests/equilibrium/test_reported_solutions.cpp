@@ -13,7 +13,8 @@
 // Every run of the equilibrium tests, the window tests and the benchmarks,
 // each from its first approach as the windows make it, judged by the
 // physics alone: whatever converged, a solution above all, shows two
-// coexisting phases, and a split holds the bulk fluid and fills its volume.
+// coexisting phases, and a split reported as a solution holds the bulk
+// fluid and fills its volume.
 namespace {
 
 using namespace Globals;
@@ -72,9 +73,9 @@ TEST(ReportedSolutions, AreCoexistingPhasesThatHoldTheFluid) {
       points.push_back(
           {s.name + ", its vapour", r.phaseY.composition, s.salinity, TGiven, s.T, DewMode});
     }
-    if (!r.converged) continue;
-    checks::ExpectCoexisting(s.salinity, r, s.name);
-    checks::ExpectSplitBalances(s.bulk, s.V, r, s.name);
+    if (r.converged) checks::ExpectCoexisting(s.salinity, r, s.name);
+    if (r.message == EquilibriumMessage::Solution)
+      checks::ExpectSplitBalances(s.bulk, s.V, r, s.name);
   }
   for (const Point& p : points) {
     const EquilibriumResult r = FromFirstApproach(p);
