@@ -54,16 +54,23 @@ IsochoreEntryCheck CheckIsochoreEntries(std::optional<double> minimumCelsius,
   return check;
 }
 
-std::vector<IsochoreRow> IsochoreRows(const Composition& x, double massNaCl, double V,
-                                      double before, double step, double Tmin, double Tmax) {
-  std::vector<IsochoreRow> rows;
+IsochoreTable IsochoreRows(const Composition& x, double massNaCl, double V, double before,
+                           double step, double Tmin, double Tmax,
+                           const std::function<void(const IsochoreRow&)>& onRow) {
+  IsochoreTable table;
   for (double T = FirstTemperature(before, step, Tmin);; T = T + step) {
-    const bool inRange = !(T > Tmax) && rows.size() < MaximumIsochoreRows;
-    if (inRange) rows.push_back({T - ZeroCelsius, Pressure(x, massNaCl, T, V)});
-    RunBackgroundTask();
+    const bool inRange = !(T > Tmax) && table.rows.size() < MaximumIsochoreRows;
+    if (inRange) {
+      table.rows.push_back({T - ZeroCelsius, Pressure(x, massNaCl, T, V)});
+      if (onRow) onRow(table.rows.back());
+    }
+    if (RunBackgroundTask()) {
+      table.stopped = true;
+      break;
+    }
     if (!inRange) break;
   }
-  return rows;
+  return table;
 }
 
 }  // namespace Globals

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -31,12 +32,20 @@ struct IsochoreRow {
   double pressure;  // MPa
 };
 
+struct IsochoreTable {
+  std::vector<IsochoreRow> rows;  // every row up to Tmax unless stopped
+  bool stopped = false;           // on request, after the rows it holds
+};
+
 // Pressures at molar volume V along the temperatures before + step,
 // before + 2·step, ... (accumulated by repeated addition) up to and
 // including Tmax; the first is raised to Tmin where rounding leaves it
 // below. Temperatures in K. The entries must have passed
-// CheckIsochoreEntries.
-std::vector<IsochoreRow> IsochoreRows(const Composition& x, double massNaCl, double V,
-                                      double before, double step, double Tmin, double Tmax);
+// CheckIsochoreEntries. Each row goes to onRow as soon as it is done; the
+// background task runs once per pass, after the last row too, and the
+// table stops when it asks.
+IsochoreTable IsochoreRows(const Composition& x, double massNaCl, double V, double before,
+                           double step, double Tmin, double Tmax,
+                           const std::function<void(const IsochoreRow&)>& onRow = {});
 
 }  // namespace Globals

@@ -4,8 +4,10 @@
 #include <QFileInfo>
 #include <QTableWidget>
 #include <cmath>
+#include <functional>
 
 #include "app/listbox.h"
+#include "app/long_run.h"
 #include "app/number_text.h"
 #include "eos/constants.h"
 #include "eos/equation_of_state.h"
@@ -67,11 +69,12 @@ double MolarVolume() {
 
 // The fluid's pressures along the molar volume, from the temperature before
 // the first row (K) in steps between the minimum and the maximum (°C).
-std::vector<Globals::IsochoreRow> Table(const Fluid& fluid, double before, double step,
-                                        double minimumCelsius, double maximumCelsius) {
+Globals::IsochoreTable Table(const Fluid& fluid, double before, double step, double minimumCelsius,
+                             double maximumCelsius,
+                             const std::function<void(const Globals::IsochoreRow&)>& onRow = {}) {
   return Globals::IsochoreRows(fluid.fraction, fluid.salinity, MolarVolume(), before, step,
                                minimumCelsius + Globals::ZeroCelsius,
-                               maximumCelsius + Globals::ZeroCelsius);
+                               maximumCelsius + Globals::ZeroCelsius, onRow);
 }
 
 }  // namespace
@@ -128,18 +131,23 @@ void Isochore::TakeBackFluidMessage() {
   if (IsFluidMessage(Text("ExportResult"))) SetText("ExportResult", QString());
 }
 
+// Each row shows as soon as it is computed. A table stopped by closing the
+// window or Quit keeps the rows it has shown, said to be incomplete.
 void Isochore::calculate_Action() {
   const std::optional<Fluid> fluid = AcceptedFluid();
   if (!fluid) return;
   const std::optional<Entries> entries = ReadEntries();
   if (!entries) return;
-  const auto rows = Table(*fluid, (entries->minimumCelsius + Globals::ZeroCelsius) - entries->step,
-                          entries->step, entries->minimumCelsius, entries->maximumCelsius);
   EmptyTable();
   QTableWidget& list = List(*this);
-  for (const Globals::IsochoreRow& row : rows) {
-    AddRow(list, {Str(row.temperatureCelsius), ResultText(row.pressure)});
-  }
+  const Globals::IsochoreTable table = RunLongSearch(*this, [&] {
+    return Table(*fluid, (entries->minimumCelsius + Globals::ZeroCelsius) - entries->step,
+                 entries->step, entries->minimumCelsius, entries->maximumCelsius,
+                 [&](const Globals::IsochoreRow& row) {
+                   AddRow(list, {Str(row.temperatureCelsius), ResultText(row.pressure)});
+                 });
+  });
+  if (table.stopped) SetText("ExportResult", SearchStopped);
 }
 
 void Isochore::Export_Action() {
@@ -155,9 +163,16 @@ void Isochore::Export_Action() {
     SetText("ExportResult", QStringLiteral("export failed: no molar volume"));
     return;
   }
-  const auto rows = Table(*fluid, (entries->minimumCelsius - entries->step) + Globals::ZeroCelsius,
-                          entries->step, entries->minimumCelsius, entries->maximumCelsius);
-  const ExportOutcome outcome = WriteIsochoreFile(Str(MolarVolume()) + ".txt", rows);
+  // A stopped export writes nothing, which leaves an earlier file whole.
+  const Globals::IsochoreTable table = RunLongSearch(*this, [&] {
+    return Table(*fluid, (entries->minimumCelsius - entries->step) + Globals::ZeroCelsius,
+                 entries->step, entries->minimumCelsius, entries->maximumCelsius);
+  });
+  if (table.stopped) {
+    SetText("ExportResult", QStringLiteral("export ") + SearchStopped);
+    return;
+  }
+  const ExportOutcome outcome = WriteIsochoreFile(Str(MolarVolume()) + ".txt", table.rows);
   SetText("ExportResult", outcome.written
                               ? QStringLiteral("written: ") + QDir::toNativeSeparators(outcome.path)
                               : QStringLiteral("export failed: ") + outcome.error);

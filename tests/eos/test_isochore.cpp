@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "eos/background_task.h"
 #include "eos/constants.h"
 #include "eos/equation_of_state.h"
 #include "eos/fluids.h"
@@ -53,13 +58,14 @@ TEST(IsochoreEntries, NameEachFailingEntry) {
   }
 }
 
-std::vector<IsochoreRow> CelsiusTable(double minimum, double maximum, double step) {
+IsochoreTable CelsiusTable(double minimum, double maximum, double step,
+                           const std::function<void(const IsochoreRow&)>& onRow = {}) {
   return IsochoreRows(Pure(H2O), 0, 18.01528, (minimum + ZeroCelsius) - step, step,
-                      minimum + ZeroCelsius, maximum + ZeroCelsius);
+                      minimum + ZeroCelsius, maximum + ZeroCelsius, onRow);
 }
 
 TEST(IsochoreRows, RunFromTheMinimumInStepsUpToTheMaximum) {
-  const auto rows = CelsiusTable(0, 100, 25);
+  const auto rows = CelsiusTable(0, 100, 25).rows;
   ASSERT_EQ(rows.size(), 5u);
   for (size_t k = 0; k < rows.size(); ++k) {
     EXPECT_NEAR(rows[k].temperatureCelsius, 25.0 * k, 1e-12);
@@ -70,14 +76,14 @@ TEST(IsochoreRows, RunFromTheMinimumInStepsUpToTheMaximum) {
 
 TEST(IsochoreRows, AccumulateTheStepByRepeatedAddition) {
   // Ten additions of 0.1 overshoot 1 °C: the last row is just above 0.9 °C.
-  const auto rows = CelsiusTable(0, 1, 0.1);
+  const auto rows = CelsiusTable(0, 1, 0.1).rows;
   ASSERT_EQ(rows.size(), 10u);
   EXPECT_GT(rows.back().temperatureCelsius, 0.9);
   EXPECT_LT(rows.back().temperatureCelsius, 0.9 + 1e-9);
 }
 
 TEST(IsochoreRows, StepLargerThanTheRangeGivesOneRowAtTheMinimum) {
-  const auto rows = CelsiusTable(20, 30, 500);
+  const auto rows = CelsiusTable(20, 30, 500).rows;
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_NEAR(rows[0].temperatureCelsius, 20, 1e-12);
 }
@@ -86,17 +92,51 @@ TEST(IsochoreRows, StepLargerThanTheRangeGivesOneRowAtTheMinimum) {
 // one row stays at the minimum.
 TEST(IsochoreRows, StepFarBeyondTheRangeStaysAtTheMinimum) {
   for (const double step : {1e20, 1e300, 1.7e308}) {
-    const auto rows = CelsiusTable(0, 600, step);
+    const auto rows = CelsiusTable(0, 600, step).rows;
     ASSERT_EQ(rows.size(), 1u) << step;
     EXPECT_EQ(rows[0].temperatureCelsius, 0.0) << step;
   }
 }
 
 TEST(IsochoreRows, VolumeAtTheCoVolumeGivesZeroPressure) {
-  const auto rows = IsochoreRows(Pure(H2O), 0, 14.6, 500, 100, 600, 900);
+  const auto rows = IsochoreRows(Pure(H2O), 0, 14.6, 500, 100, 600, 900).rows;
   ASSERT_EQ(rows.size(), 4u);
   for (const IsochoreRow& row : rows)
     EXPECT_EQ(row.pressure, 0.0);
+}
+
+int passes = 0;
+int stopAtPass = 0;
+bool StopAtChosenPass() {
+  return ++passes == stopAtPass;
+}
+
+// Each row reaches the caller as it is computed, before the pass yields;
+// a stop asked at a pass ends the table there with the rows computed so
+// far. The table of 0, 25, … 100 °C has five rows and a sixth pass that
+// finds the maximum passed; a stop asked there still marks the table.
+TEST(IsochoreRows, ShowEachRowAndStopWhenAsked) {
+  const IsochoreTable whole = CelsiusTable(0, 100, 25);
+  ASSERT_FALSE(whole.stopped);
+  for (const int pass : {1, 3, 5, 6, 7}) {
+    SCOPED_TRACE("stop at pass " + std::to_string(pass));
+    passes = 0;
+    stopAtPass = pass;
+    std::vector<std::pair<double, int>> shown;  // each row, with the passes yielded before it
+    SetBackgroundTask(StopAtChosenPass);
+    const IsochoreTable table = CelsiusTable(
+        0, 100, 25, [&](const IsochoreRow& row) { shown.emplace_back(row.pressure, passes); });
+    SetBackgroundTask(nullptr);
+    const size_t rowsBeforeStop = std::min(pass, 5);
+    EXPECT_EQ(table.stopped, pass <= 6);
+    EXPECT_EQ(passes, std::min(pass, 6));
+    ASSERT_EQ(table.rows.size(), rowsBeforeStop);
+    ASSERT_EQ(shown.size(), rowsBeforeStop);
+    for (size_t k = 0; k < rowsBeforeStop; ++k) {
+      EXPECT_EQ(table.rows[k].pressure, whole.rows[k].pressure);
+      EXPECT_EQ(shown[k], std::make_pair(whole.rows[k].pressure, static_cast<int>(k)));
+    }
+  }
 }
 
 }  // namespace

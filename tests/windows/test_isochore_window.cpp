@@ -6,13 +6,17 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <memory>
 
+#include "app/event_loop.h"
 #include "app/listbox.h"
 #include "calculator_test.h"
+#include "eos/background_task.h"
 #include "eos/constants.h"
 #include "eos/equation_of_state.h"
+#include "eos/isochore.h"
 #include "eos/module_state.h"
 #include "windows/isochore_window.h"
 #include "windows/pressure_window.h"
@@ -54,6 +58,35 @@ void Reactivate(Isochore& window) {
   QTRY_VERIFY(other.isActiveWindow());
   window.Show();
   QTRY_VERIFY(window.isActiveWindow());
+}
+
+// The longest table: 0 to 999.99 °C in steps of 0.01, for brine at
+// 40 cm³/mol, reached as the user does.
+constexpr int LongestTable = Globals::MaximumIsochoreRows;
+Isochore& OpenOnBrineForTheLongestTable() {
+  DefineFluid("10", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
+  PressureWindow& pressures = OpenProcedure<PressureWindow>("Pressures");
+  TypeInto(pressures, "dataEntry", "40");
+  TypeInto(pressures, "dataEntry1", "673.15");
+  Click(pressures, "calculate");
+  Click(pressures, "PushButton1");
+  Isochore& isochore = WindowInstance<Isochore>();
+  if (!QTest::qWaitForWindowActive(&isochore)) qWarning("The isochore window is not active");
+  Enter(isochore, "0", "999.99", "0.01");
+  return isochore;
+}
+
+// While the button's table runs, the program yields as it does on the
+// desktop, and `user` acts between two passes.
+template <class User>
+void WhileItRuns(Isochore& window, const char* button, User&& user) {
+  Globals::SetBackgroundTask(YieldToEventLoop);
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, user);
+  timer.start(0);
+  Click(window, button);
+  timer.stop();
+  Globals::SetBackgroundTask(nullptr);
 }
 
 QByteArray FileBytes(const QString& path) {
@@ -104,6 +137,9 @@ class TestIsochoreWindow : public QObject {
   void failedExportSaysWhyAndLeavesNoFile();
   void returnOnTheFocusedExportExports();
   void longTableShowsItsRowsAndWholeHeadings();
+  void returningDuringTheTableKeepsItsRows();
+  void closingStopsTheTableAndTheExport_data();
+  void closingStopsTheTableAndTheExport();
   void longestNumbersKeepClearOfTheirUnits();
   void exponentsAdjoinTheirUnits();
   void screenshot();
@@ -335,6 +371,76 @@ void TestIsochoreWindow::longTableShowsItsRowsAndWholeHeadings() {
              qPrintable(text));
   }
   QCOMPARE(heading.sectionSize(0) + heading.sectionSize(1), list.viewport()->width());
+}
+
+// The user clicks the pressure window and the isochore again while the
+// table is computed: the isochore's activation is not run afterwards to
+// empty the finished table, and the window takes no clicks meanwhile.
+void TestIsochoreWindow::returningDuringTheTableKeepsItsRows() {
+  Isochore& window = OpenOnBrineForTheLongestTable();
+  PressureWindow& other = WindowInstance<PressureWindow>();
+  bool disabledWhileBusy = true;
+  bool left = false;
+  bool returned = false;
+  WhileItRuns(window, "calculate", [&] {
+    disabledWhileBusy = disabledWhileBusy && !window.control("calculate").isEnabled() &&
+                        !window.control("Export").isEnabled() &&
+                        !window.control("minimum").isEnabled();
+    if (returned || List(window).rowCount() == 0) return;
+    if (!left) {
+      other.Show();
+      left = other.isActiveWindow();
+      return;
+    }
+    window.Show();
+    returned = window.isActiveWindow();
+  });
+  QVERIFY(returned);
+  QTest::qWait(50);
+  QTableWidget& list = List(window);
+  QCOMPARE(list.rowCount(), LongestTable);
+  QCOMPARE(Cell(list, LongestTable - 1, 0), QString("999.99"));
+  QVERIFY(disabledWhileBusy);
+  QCOMPARE(Shown(window, "ExportResult"), QString());
+  QVERIFY(window.control("calculate").isEnabled());
+}
+
+void TestIsochoreWindow::closingStopsTheTableAndTheExport_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("told");
+  QTest::newRow("calculate") << "calculate"
+                             << "stopped";
+  QTest::newRow("export") << "Export"
+                          << "export stopped";
+}
+
+// A stopped table keeps the rows it has shown and says it is incomplete;
+// a stopped export writes nothing, so the file of an earlier export stays
+// whole.
+void TestIsochoreWindow::closingStopsTheTableAndTheExport() {
+  QFETCH(QString, button);
+  QFETCH(QString, told);
+  Isochore& window = OpenOnBrineForTheLongestTable();
+  const QString path = folder->filePath("40.txt");
+  Enter(window, "0", "100", "50");
+  Click(window, "Export");
+  const QByteArray earlier = FileBytes(path);
+  QCOMPARE(earlier.count('\n'), 5 + 3);
+  Enter(window, "0", "999.99", "0.01");
+  int rowsWhenClosed = -1;
+  const bool table = button == "calculate";
+  WhileItRuns(window, qPrintable(button), [&] {
+    if (rowsWhenClosed >= 0 || (table && List(window).rowCount() == 0)) return;
+    rowsWhenClosed = List(window).rowCount();
+    window.close();
+  });
+  QVERIFY(table ? rowsWhenClosed > 0 : rowsWhenClosed == 0);
+  QVERIFY(rowsWhenClosed < LongestTable);
+  QCOMPARE(List(window).rowCount(), rowsWhenClosed);
+  QCOMPARE(Shown(window, "ExportResult"), told);
+  QCOMPARE(FileBytes(path), earlier);
+  QCOMPARE(QDir().entryList(QDir::Files), QStringList{"40.txt"});
+  QVERIFY(window.control("calculate").isEnabled());
 }
 
 // 1.2345678e7 cm³/mol reads "1.234568e+07" with a density of
