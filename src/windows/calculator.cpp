@@ -52,6 +52,10 @@ void CalculatorWindow::Refuse(const QString& message) {
   lastKelvin_.reset();
   for (const char* covered : design_.coveredByMessage)
     control(covered).hide();
+  ShowMessage(message);
+}
+
+void CalculatorWindow::ShowMessage(const QString& message) {
   SetText(design_.messageField, message);
 }
 
