@@ -70,6 +70,10 @@ void CalculatorWindow::Refuse(const QString& message) {
   EmptyAllShown();
   for (const char* covered : design_.coveredByMessage)
     control(covered).hide();
+  ShowMessage(message);
+}
+
+void CalculatorWindow::ShowMessage(const QString& message) {
   SetText(design_.messageField, message);
 }
 

@@ -61,6 +61,10 @@ class CalculatorWindow : public Window {
   void Choice2_Action();
   void Clear_Action();
 
+  // Writes the message field: why the window computed nothing, or how its
+  // search ended. Every message goes through here.
+  virtual void ShowMessage(const QString& message);
+
  protected:
   explicit CalculatorWindow(CalculatorDesign design);
 

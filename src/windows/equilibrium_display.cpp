@@ -41,11 +41,11 @@ QString MessageText(const Globals::EquilibriumResult& result) {
   return QString();
 }
 
-void ShowEquilibrium(Window& window, const Globals::EquilibriumResult& result,
+void ShowEquilibrium(CalculatorWindow& window, const Globals::EquilibriumResult& result,
                      const Globals::Composition& bulk) {
   DeleteRowsOf(window, {"ListBoxVmX", "ListBoxDX", "ListBoxPhaseX1", "ListBoxPhaseX2", "ListBoxVmY",
                         "ListBoxDY", "ListBoxPhaseY1", "ListBoxPhaseY2"});
-  window.SetText("ResultText", result.stopped ? QString(SearchStopped) : MessageText(result));
+  window.ShowMessage(result.stopped ? QString(SearchStopped) : MessageText(result));
   if (!result.phasesFound) return window.SetText("Answer", QString());
   window.SetText("Answer", ResultText(result.answer));
   const Globals::PhaseState& x = result.phaseX;

@@ -6,6 +6,7 @@
 #include "app/window_builder.h"
 #include "eos/types.h"
 #include "equilibrium/equilibrium_result.h"
+#include "windows/calculator.h"
 
 // The result area that the homogenisation and the liquid–vapour windows
 // share: the answer, one-row lists of molar volume and density per phase,
@@ -15,9 +16,10 @@ namespace app {
 // The line a run ends with.
 QString MessageText(const Globals::EquilibriumResult& result);
 
-// Writes the run into "Answer", the result lists and "ResultText". A run
-// that found no phases shows its message alone, a stopped run "stopped".
-void ShowEquilibrium(Window& window, const Globals::EquilibriumResult& result,
+// Writes the run into "Answer", the result lists and the window's message
+// field. A run that found no phases shows its message alone, a stopped run
+// "stopped".
+void ShowEquilibrium(CalculatorWindow& window, const Globals::EquilibriumResult& result,
                      const Globals::Composition& bulk);
 
 // Deletes the rows of these lists.

@@ -6,6 +6,7 @@
 #include "app/listbox.h"
 #include "eos/module_state.h"
 #include "windows/phase_composition_list.h"
+#include "windows/scrolled_frame.h"
 
 namespace app {
 namespace {
@@ -103,7 +104,12 @@ std::optional<double> PhaseEquilibriumWindow::PositiveKelvin() {
 }
 
 void PhaseEquilibriumWindow::RefuseEntry(const QString& message) {
-  SetText("ResultText", message);
+  ShowMessage(message);
+}
+
+void PhaseEquilibriumWindow::ShowMessage(const QString& message) {
+  CalculatorWindow::ShowMessage(message);
+  ScrolledFrame::ShowInView(*this, "RoundRectangle1");
 }
 
 }  // namespace app

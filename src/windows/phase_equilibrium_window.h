@@ -39,6 +39,11 @@ class PhaseEquilibriumWindow : public CalculatorWindow {
   bool ListBoxPhaseY_CellClick(int row, int column, int, int);
   void ListBoxPhaseY_CellTextChange(int row, int column);
 
+  // The message stands below the results, at the foot of the scrolled
+  // frame: it is brought into view, or the user would see results, or
+  // their absence, without the line that explains them.
+  void ShowMessage(const QString& message) override;
+
  protected:
   PhaseEquilibriumWindow(CalculatorDesign design, EquilibriumDesign equilibrium);
 

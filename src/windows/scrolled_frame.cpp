@@ -1,6 +1,7 @@
 #include "windows/scrolled_frame.h"
 
 #include <QScrollBar>
+#include <algorithm>
 
 namespace app {
 namespace {
@@ -19,6 +20,18 @@ void ScrolledFrame::Resize(Window& window) const {
   auto& bar = window.control<QScrollBar>("ScrollBar1");
   bar.resize(BarWidth, height - BarWidth);
   bar.setMaximum(contentHeight - height);
+}
+
+void ScrolledFrame::ShowInView(Window& window, const char* name) {
+  const QWidget& frame = window.control("Rectangle1");
+  const QWidget& shown = window.control(name);
+  const int top = shown.mapTo(&frame, QPoint(0, 0)).y();
+  const int bottom = top + shown.height();
+  auto& bar = window.control<QScrollBar>("ScrollBar1");
+  int value = bar.value();
+  value = std::max(value, bottom - window.content().height());
+  value = std::min(value, top);
+  bar.setValue(value);
 }
 
 }  // namespace app

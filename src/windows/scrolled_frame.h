@@ -18,6 +18,11 @@ struct ScrolledFrame {
   // contents does not fit. A range that shrinks below the bar's value moves
   // the value, and with it the contents.
   void Resize(Window& window) const;
+
+  // Moves the bar the least that brings the whole control into the visible
+  // part, the top of a control taller than that part. The bar's ValueChanged
+  // then moves the contents.
+  static void ShowInView(Window& window, const char* name);
 };
 
 }  // namespace app

@@ -18,6 +18,7 @@
 #include "app/listbox.h"
 #include "app/number_text.h"
 #include "app/window_builder.h"
+#include "calculator_test.h"
 
 namespace app::test {
 
@@ -91,6 +92,22 @@ inline void ResizeTo(Window& window, int contentHeight) {
 
 inline QScrollBar& ScrollBarOf(Window& window) {
   return window.control<QScrollBar>("ScrollBar1");
+}
+
+inline bool InView(const Window& window, const char* name) {
+  return window.content().rect().contains(PlaceOf(window, name));
+}
+
+// The message and its box lie wholly in the visible part of the window; so
+// do the results it qualifies (`qualified`) when the window shows an answer.
+inline void ExpectMessageInView(const Window& window,
+                                std::initializer_list<const char*> qualified) {
+  const QByteArray message = window.Text("ResultText").toUtf8();
+  for (const char* line : {"RoundRectangle1", "ResultText"})
+    QVERIFY2(InView(window, line), message + " in " + line);
+  if (window.Text("Answer").isEmpty()) return;
+  for (const char* result : qualified)
+    QVERIFY2(InView(window, result), message + " beside " + result);
 }
 
 // A click that waits in Qt's event queue, as one the user made while the

@@ -1,4 +1,5 @@
 #include <QTest>
+#include <functional>
 
 #include "calculator_test.h"
 #include "eos/background_task.h"
@@ -58,6 +59,7 @@ class TestHomogenisationWindow : public QObject {
   void runStartsFromWhatItsListsShow();
   void entriesThatAreNoNumberAreRefused();
   void refusalsEmptyEveryResult();
+  void messagesShowWhereTheUserLooks();
   void firstApproachesWithoutFiniteValuesFillNothing();
   void clearKeepsModesCaptionsAndSharedState();
   void closingTheWindowStopsARunThatWritesNothing();
@@ -353,6 +355,58 @@ void TestHomogenisationWindow::refusalsEmptyEveryResult() {
   Click(window, "calculate");
   QCOMPARE(window.Text("ResultText"), QString(FluidNeedsAdjusting));
   ExpectNoResults(window, ResultLists);
+}
+
+// From the top of the window, where the entries are, each message is
+// brought into view, and the answer it qualifies stays in view beside it.
+void TestHomogenisationWindow::messagesShowWhereTheUserLooks() {
+  BubbleDewPoint& window = OpenFor("0", {{"H2Onumber", "1"}});
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QVERIFY(!InView(window, "ResultText"));
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    QString message;
+    bool answered;
+  } cases[] = {
+      {"refused temperature",
+       [&] {
+         TypeInto(window, "dataEntryTh", "-5");
+         Click(window, "calculate");
+       },
+       "temperature: not above 0 K", false},
+      {"refused fluid",
+       [&] {
+         TypeInto(WindowInstance<Start2Window>(), "NaClnumber", "5,5");
+         Click(window, "FirstApproach");
+       },
+       FluidNeedsAdjusting, false},
+      {"no solution",
+       [&] {
+         DefineFluid("0", {{"H2Onumber", "0.98"}, {"CH4number", "0.02"}});
+         SolveAt(window, "Liquid1", "523.15");
+       },
+       NoSolutionText, false},
+      {"trivial solution",
+       [&] {
+         DefineFluid("0", {{"H2Onumber", "0.5"}, {"CO2number", "0.5"}, {"CH4number", ""}});
+         SolveAt(window, "Liquid1", "673.15");
+       },
+       TrivialText, true},
+      {"solution",
+       [&] {
+         DefineFluid("0", {{"H2Onumber", "1"}, {"CO2number", ""}});
+         SolveAt(window, "Vapour1", "573.15");
+       },
+       "Solution after ", true},
+  };
+  for (const auto& c : cases) {
+    ScrollBarOf(window).setValue(0);
+    c.act();
+    QVERIFY2(window.Text("ResultText").startsWith(c.message), c.what);
+    QVERIFY2(window.Text("Answer").isEmpty() != c.answered, c.what);
+    ExpectMessageInView(window, {"Homogen2", "Answer", "Dimension2"});
+  }
 }
 
 // Far outside the start correlations (2 K, 1e-300 K, 1e308 K, or a
