@@ -265,7 +265,7 @@ void TestLiquidVapourWindow::messagesShowWhereTheUserLooks() {
          Click(window, "CalFirstApproach");
        },
        FluidNeedsAdjusting, false},
-      {"no split without K-values",
+      {"no first approach",
        [&] {
          DefineFluid("0", {});
          Enter(window, "100", "573.15");
@@ -273,7 +273,7 @@ void TestLiquidVapourWindow::messagesShowWhereTheUserLooks() {
          TypeInto(window, "dataEntry3", "0.5");
          Click(window, "calculate");
        },
-       "No solution, adjust First Approach and try again", false},
+       "no first approach: ", false},
       {"volume fractions out of range",
        [&] {
          DefineFluid("0", {{"H2Onumber", "1"}, {"CO2number", ""}});
