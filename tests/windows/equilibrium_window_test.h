@@ -12,7 +12,9 @@
 #include <QTableWidget>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "app/event_loop.h"
 #include "app/listbox.h"
@@ -108,6 +110,29 @@ inline void ExpectMessageInView(const Window& window,
   if (window.Text("Answer").isEmpty()) return;
   for (const char* result : qualified)
     QVERIFY2(InView(window, result), message + " beside " + result);
+}
+
+// What the user does from the top of the window, the message the window
+// must end with (its beginning), and whether an answer shows beside it.
+struct MessageCase {
+  const char* what;
+  std::function<void()> act;
+  QString message;
+  bool answered;
+};
+
+// Each case from the top of the window: its message, in view, and the
+// results it qualifies in view beside it.
+inline void ExpectMessagesInView(Window& window, const std::vector<MessageCase>& cases,
+                                 std::initializer_list<const char*> qualified) {
+  for (const MessageCase& c : cases) {
+    ScrollBarOf(window).setValue(0);
+    c.act();
+    QVERIFY2(window.Text("ResultText").startsWith(c.message), c.what);
+    QVERIFY2(window.Text("Answer").isEmpty() != c.answered, c.what);
+    ExpectMessageInView(window, qualified);
+    if (QTest::currentTestFailed()) return;
+  }
 }
 
 // A click that waits in Qt's event queue, as one the user made while the

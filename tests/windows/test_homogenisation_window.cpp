@@ -1,5 +1,4 @@
 #include <QTest>
-#include <functional>
 
 #include "calculator_test.h"
 #include "eos/background_task.h"
@@ -363,50 +362,41 @@ void TestHomogenisationWindow::messagesShowWhereTheUserLooks() {
   BubbleDewPoint& window = OpenFor("0", {{"H2Onumber", "1"}});
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QVERIFY(!InView(window, "ResultText"));
-  const struct {
-    const char* what;
-    std::function<void()> act;
-    QString message;
-    bool answered;
-  } cases[] = {
-      {"refused temperature",
-       [&] {
-         TypeInto(window, "dataEntryTh", "-5");
-         Click(window, "calculate");
-       },
-       "temperature: not above 0 K", false},
-      {"refused fluid",
-       [&] {
-         TypeInto(WindowInstance<Start2Window>(), "NaClnumber", "5,5");
-         Click(window, "FirstApproach");
-       },
-       FluidNeedsAdjusting, false},
-      {"no solution",
-       [&] {
-         DefineFluid("0", {{"H2Onumber", "0.98"}, {"CH4number", "0.02"}});
-         SolveAt(window, "Liquid1", "523.15");
-       },
-       NoSolutionText, false},
-      {"trivial solution",
-       [&] {
-         DefineFluid("0", {{"H2Onumber", "0.5"}, {"CO2number", "0.5"}, {"CH4number", ""}});
-         SolveAt(window, "Liquid1", "673.15");
-       },
-       TrivialText, true},
-      {"solution",
-       [&] {
-         DefineFluid("0", {{"H2Onumber", "1"}, {"CO2number", ""}});
-         SolveAt(window, "Vapour1", "573.15");
-       },
-       "Solution after ", true},
-  };
-  for (const auto& c : cases) {
-    ScrollBarOf(window).setValue(0);
-    c.act();
-    QVERIFY2(window.Text("ResultText").startsWith(c.message), c.what);
-    QVERIFY2(window.Text("Answer").isEmpty() != c.answered, c.what);
-    ExpectMessageInView(window, {"Homogen2", "Answer", "Dimension2"});
-  }
+  ExpectMessagesInView(
+      window,
+      {
+          {"refused temperature",
+           [&] {
+             TypeInto(window, "dataEntryTh", "-5");
+             Click(window, "calculate");
+           },
+           "temperature: not above 0 K", false},
+          {"refused fluid",
+           [&] {
+             TypeInto(WindowInstance<Start2Window>(), "NaClnumber", "5,5");
+             Click(window, "FirstApproach");
+           },
+           FluidNeedsAdjusting, false},
+          {"no solution",
+           [&] {
+             DefineFluid("0", {{"H2Onumber", "0.98"}, {"CH4number", "0.02"}});
+             SolveAt(window, "Liquid1", "523.15");
+           },
+           NoSolutionText, false},
+          {"trivial solution",
+           [&] {
+             DefineFluid("0", {{"H2Onumber", "0.5"}, {"CO2number", "0.5"}, {"CH4number", ""}});
+             SolveAt(window, "Liquid1", "673.15");
+           },
+           TrivialText, true},
+          {"solution",
+           [&] {
+             DefineFluid("0", {{"H2Onumber", "1"}, {"CO2number", ""}});
+             SolveAt(window, "Vapour1", "573.15");
+           },
+           "Solution after ", true},
+      },
+      {"Homogen2", "Answer", "Dimension2"});
 }
 
 // Far outside the start correlations (2 K, 1e-300 K, 1e308 K, or a

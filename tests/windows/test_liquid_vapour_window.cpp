@@ -1,5 +1,4 @@
 #include <QTest>
-#include <functional>
 
 #include "calculator_test.h"
 #include "eos/background_task.h"
@@ -247,48 +246,39 @@ void TestLiquidVapourWindow::messagesShowWhereTheUserLooks() {
   LiquidVapourEq& window = OpenFor("0", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QVERIFY(!InView(window, "ResultText"));
-  const struct {
-    const char* what;
-    std::function<void()> act;
-    QString message;
-    bool answered;
-  } cases[] = {
-      {"refused temperature",
-       [&] {
-         Enter(window, "100", "-5");
-         Click(window, "calculate");
-       },
-       "temperature: not above 0 K", false},
-      {"refused fluid",
-       [&] {
-         TypeInto(WindowInstance<Start2Window>(), "NaClnumber", "5,5");
-         Click(window, "CalFirstApproach");
-       },
-       FluidNeedsAdjusting, false},
-      {"no first approach",
-       [&] {
-         DefineFluid("0", {});
-         Enter(window, "100", "573.15");
-         TypeInto(window, "dataEntry2", "10");
-         TypeInto(window, "dataEntry3", "0.5");
-         Click(window, "calculate");
-       },
-       "no first approach: ", false},
-      {"volume fractions out of range",
-       [&] {
-         DefineFluid("0", {{"H2Onumber", "1"}, {"CO2number", ""}});
-         SplitAt(window, "20", "573.15");
-       },
-       "The fractions must have a number between 0 and 1", true},
-      {"solution", [&] { SplitAt(window, "100", "573.15"); }, "Solution after ", true},
-  };
-  for (const auto& c : cases) {
-    ScrollBarOf(window).setValue(0);
-    c.act();
-    QVERIFY2(window.Text("ResultText").startsWith(c.message), c.what);
-    QVERIFY2(window.Text("Answer").isEmpty() != c.answered, c.what);
-    ExpectMessageInView(window, {"ResultPressure", "Answer", "ListBoxFracX", "ListBoxFracY"});
-  }
+  ExpectMessagesInView(
+      window,
+      {
+          {"refused temperature",
+           [&] {
+             Enter(window, "100", "-5");
+             Click(window, "calculate");
+           },
+           "temperature: not above 0 K", false},
+          {"refused fluid",
+           [&] {
+             TypeInto(WindowInstance<Start2Window>(), "NaClnumber", "5,5");
+             Click(window, "CalFirstApproach");
+           },
+           FluidNeedsAdjusting, false},
+          {"no first approach",
+           [&] {
+             DefineFluid("0", {});
+             Enter(window, "100", "573.15");
+             TypeInto(window, "dataEntry2", "10");
+             TypeInto(window, "dataEntry3", "0.5");
+             Click(window, "calculate");
+           },
+           "no first approach: ", false},
+          {"volume fractions out of range",
+           [&] {
+             DefineFluid("0", {{"H2Onumber", "1"}, {"CO2number", ""}});
+             SplitAt(window, "20", "573.15");
+           },
+           "The fractions must have a number between 0 and 1", true},
+          {"solution", [&] { SplitAt(window, "100", "573.15"); }, "Solution after ", true},
+      },
+      {"ResultPressure", "Answer", "ListBoxFracX", "ListBoxFracY"});
 }
 
 // Water at 550.27 K and a molar volume of -10, 0 or 2 cm³/mol, none above
