@@ -108,7 +108,7 @@ void BulkComp::Event_Activate() {
   Globals::MolecularMasses();
   const WholeFluid whole = WholeFluidComposition(Globals::IntegerFraction, Globals::PrecisionFactor,
                                                  Globals::massNaCl, Globals::MM);
-  if (ReadAcceptedFluid().fluid) {
+  if (AcceptedFluid()) {
     Globals::xgas = whole.fraction;
     Globals::molNaCl = whole.molNaCl;
   }
