@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "eos/components.h"
+#include "eos/mixing.h"
 #include "eos/module_state.h"
 #include "eos/types.h"
 #include "stability/analysis_table.h"
@@ -9,8 +10,9 @@
 #include "stability/pseudo_critical.h"
 #include "stability/spinodal_temperature.h"
 
-// The critical-point search and the analysis table as a window runs them,
-// by the number of components present (the benchmark's argument).
+// The spinodal temperature, the critical-point search and the analysis
+// table as a window runs them, by the number of components present (the
+// benchmark's argument).
 namespace {
 
 using Globals::Composition;
@@ -44,6 +46,17 @@ BenchFluid FluidWith(int components) {
   return {x, 100 * salt / (salt + x[H2O] * MM[H2O])};
 }
 
+// The spinodal temperature at three co-volumes from the spinodal window's
+// starts, as that window computes it.
+void BM_SpinodalTemperature(benchmark::State& state) {
+  const BenchFluid f = FluidWith(static_cast<int>(state.range(0)));
+  const double V = 3 * Globals::bMixture(f.x, f.salinity);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        Globals::SpinodalTemperature(f.x, f.salinity, V, Globals::SpinodalWindowStarts));
+  }
+}
+
 // The pseudo-critical estimate that supplies the guesses, then the search.
 void BM_CriticalPoint(benchmark::State& state) {
   const BenchFluid f = FluidWith(static_cast<int>(state.range(0)));
@@ -73,6 +86,7 @@ void BM_AnalysisTable(benchmark::State& state) {
     benchmark::DoNotOptimize(Globals::AnalysisTable(f.x, f.salinity));
 }
 
+BENCHMARK(BM_SpinodalTemperature)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CriticalPoint)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CriticalPointAcceptance)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalysisTable)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);

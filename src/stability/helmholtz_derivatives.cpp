@@ -12,32 +12,56 @@ HelmholtzPoint HelmholtzPointOf(const AmountDerivatives& d, double T, double V) 
   return {T, V, std::sqrt(T), std::log((V + d.coVolume) / V)};
 }
 
-double HelmholtzVV(const AmountDerivatives& d, const HelmholtzPoint& at) {
+TermSum HelmholtzVVTerms(const AmountDerivatives& d, const HelmholtzPoint& at) {
   const double aa = d.attraction, bb = d.coVolume, r = at.r, T = at.T, V = at.V;
-  return R * T / ((V - bb) * (V - bb)) - aa * (2 * V + bb) / (r * V * V * (V + bb) * (V + bb));
+  TermSum sum;
+  sum.Add(R * T / ((V - bb) * (V - bb)));
+  sum.Add(-(aa * (2 * V + bb) / (r * V * V * (V + bb) * (V + bb))));
+  return sum;
 }
 
-double HelmholtzVi(const AmountDerivatives& d, const HelmholtzPoint& at, int p) {
+TermSum HelmholtzViTerms(const AmountDerivatives& d, const HelmholtzPoint& at, int p) {
   const double aa = d.attraction, bb = d.coVolume, r = at.r, T = at.T, V = at.V;
   const double ai = d.a1[p], bi = d.b1[p];
-  return ai / (r * V * (V + bb)) - aa * bi / (r * V * (V + bb) * (V + bb)) - R * T / (V - bb) -
-         R * T * bi / ((V - bb) * (V - bb));
+  TermSum sum;
+  sum.Add(ai / (r * V * (V + bb)));
+  sum.Add(-(aa * bi / (r * V * (V + bb) * (V + bb))));
+  sum.Add(-(R * T / (V - bb)));
+  sum.Add(-(R * T * bi / ((V - bb) * (V - bb))));
+  return sum;
 }
 
-double HelmholtzIJ(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q) {
+TermSum HelmholtzIJTerms(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q) {
   const double aa = d.attraction, bb = d.coVolume, r = at.r, T = at.T, V = at.V;
   const double ai = d.a1[p], bi = d.b1[p], aj = d.a1[q], bj = d.b1[q];
   const double aij = d.a2[d.Pair(p, q)], bij = d.b2[d.Pair(p, q)];
-  double sum = (-aij + (ai * bj + aj * bi) / bb + (aa / bb) * (bij - 2 * bi * bj / bb)) *
-               at.logTerm / (bb * r);
-  sum -= bi * aj / (bb * r * (V + bb));
-  sum -= bj * ai / (bb * r * (V + bb));
-  sum += aa * (2 * bi * bj / bb - bij) / (bb * r * (V + bb));
-  sum += aa * bi * bj / (bb * r * (V + bb) * (V + bb));
-  sum += R * T * (bi + bj) / (V - bb);
-  sum += (R * T / (V - bb)) * (bij + bi * bj / (V - bb));
-  if (p == q) sum += R * T / d.amount[p];
+  const double crossed = (ai * bj + aj * bi) / bb, curvature = bij - 2 * bi * bj / bb;
+  // The bracket cancels where the components attract alike: its parts
+  // count in the magnitude in place of the bracket.
+  const double bracketParts = std::fabs(aij) + std::fabs(crossed) +
+                              std::fabs(aa / bb) * (std::fabs(bij) + std::fabs(2 * bi * bj / bb));
+  TermSum sum{(-aij + crossed + (aa / bb) * curvature) * at.logTerm / (bb * r),
+              bracketParts * std::fabs(at.logTerm / (bb * r))};
+  sum.Add(-(bi * aj / (bb * r * (V + bb))));
+  sum.Add(-(bj * ai / (bb * r * (V + bb))));
+  sum.Add(aa * (2 * bi * bj / bb - bij) / (bb * r * (V + bb)));
+  sum.Add(aa * bi * bj / (bb * r * (V + bb) * (V + bb)));
+  sum.Add(R * T * (bi + bj) / (V - bb));
+  sum.Add((R * T / (V - bb)) * (bij + bi * bj / (V - bb)));
+  if (p == q) sum.Add(R * T / d.amount[p]);
   return sum;
+}
+
+double HelmholtzVV(const AmountDerivatives& d, const HelmholtzPoint& at) {
+  return HelmholtzVVTerms(d, at).value;
+}
+
+double HelmholtzVi(const AmountDerivatives& d, const HelmholtzPoint& at, int p) {
+  return HelmholtzViTerms(d, at, p).value;
+}
+
+double HelmholtzIJ(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q) {
+  return HelmholtzIJTerms(d, at, p, q).value;
 }
 
 double HelmholtzVVV(const AmountDerivatives& d, const HelmholtzPoint& at) {

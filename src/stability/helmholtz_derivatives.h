@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "stability/amount_derivatives.h"
 
 // Second and third derivatives of the Helmholtz energy of the equation of
@@ -24,6 +26,23 @@ HelmholtzPoint HelmholtzPointOf(const AmountDerivatives& d, double T, double V);
 double HelmholtzVV(const AmountDerivatives& d, const HelmholtzPoint& at);
 double HelmholtzVi(const AmountDerivatives& d, const HelmholtzPoint& at, int p);
 double HelmholtzIJ(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q);
+
+// A second derivative as the sum of its terms, with the sum of their
+// magnitudes: where the terms cancel, rounding errors of that size remain
+// in the value.
+struct TermSum {
+  double value = 0.0;
+  double magnitude = 0.0;
+
+  void Add(double term) {
+    value += term;
+    magnitude += std::fabs(term);
+  }
+};
+
+TermSum HelmholtzVVTerms(const AmountDerivatives& d, const HelmholtzPoint& at);
+TermSum HelmholtzViTerms(const AmountDerivatives& d, const HelmholtzPoint& at, int p);
+TermSum HelmholtzIJTerms(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q);
 
 double HelmholtzVVV(const AmountDerivatives& d, const HelmholtzPoint& at);
 double HelmholtzVVi(const AmountDerivatives& d, const HelmholtzPoint& at, int p);

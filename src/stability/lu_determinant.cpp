@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -10,8 +11,6 @@ namespace {
 
 // Below this magnitude a determinant counts as zero.
 constexpr double ZeroDeterminant = 1e-12;
-// Stands in for a pivot that came out exactly zero.
-constexpr double ZeroPivot = 1e-30;
 
 // 1/(largest magnitude) of each row; 0.0 for a row of zeros.
 std::vector<double> RowScales(const StabilityMatrix& M, int n) {
@@ -34,10 +33,14 @@ double Eliminated(const StabilityMatrix& M, int i, int j, int kEnd) {
   return sum;
 }
 
-}  // namespace
-
-double LuDeterminant(StabilityMatrix& M) {
+// The decomposition, recording the row interchanges where rowOrder is
+// given (the minors of the cofactor matrix need none).
+double Decomposed(StabilityMatrix& M, std::vector<int>* rowOrder) {
   const int n = std::min(M.Rows(), M.Columns());
+  if (rowOrder) {
+    rowOrder->resize(static_cast<std::size_t>(std::max(n, 0)));
+    std::iota(rowOrder->begin(), rowOrder->end(), 0);
+  }
   std::vector<double> scale = RowScales(M, n);
   double d = 1.0;
   for (int j = 0; j < n; ++j) {
@@ -58,6 +61,7 @@ double LuDeterminant(StabilityMatrix& M) {
     if (imax != j) {
       for (int k = 0; k < n; ++k)
         std::swap(M(imax, k), M(j, k));
+      if (rowOrder) std::swap((*rowOrder)[imax], (*rowOrder)[j]);
       d = -d;
       scale[imax] = scale[j];
     }
@@ -72,6 +76,16 @@ double LuDeterminant(StabilityMatrix& M) {
   for (int j = 0; j < n; ++j)
     det *= M(j, j);
   return det;
+}
+
+}  // namespace
+
+double LuDeterminant(StabilityMatrix& M) {
+  return Decomposed(M, nullptr);
+}
+
+double LuDeterminant(StabilityMatrix& M, std::vector<int>& rowOrder) {
+  return Decomposed(M, &rowOrder);
 }
 
 double Det_LU_Decomposition(StabilityMatrix& M) {

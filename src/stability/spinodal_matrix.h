@@ -17,4 +17,25 @@ StabilityMatrix SpinodalMatrix(const Composition& x, double salinity, double T, 
 // The same from mixture parameters already evaluated at T.
 StabilityMatrix SpinodalMatrixOf(const AmountDerivatives& d, double T, double V);
 
+// A matrix of second derivatives with, element by element, the sum of the
+// magnitudes of the terms it was summed from: the scale of the rounding
+// error left in each element.
+struct SummedMatrix {
+  StabilityMatrix values;
+  StabilityMatrix magnitudes;
+};
+
+// The spinodal matrix with its term magnitudes.
+SummedMatrix SpinodalMatrixTerms(const AmountDerivatives& d, double T, double V);
+
+// The second derivatives of the Helmholtz energy by the amounts of all
+// present components at fixed volume, (p, q) = A_c_p,c_q, with their term
+// magnitudes. The Helmholtz energy is homogeneous of degree one in the
+// volume and the amounts, so its full matrix of second derivatives has
+// the null vector z = (V, x_c_0, …, x_c_(m−1)), and each principal minor
+// of order m is one factor times z_k², for the variable k it leaves out:
+// this matrix's determinant is that of the spinodal matrix times
+// V²/x_c_0², of the same sign and with the same roots.
+SummedMatrix AmountMatrixTerms(const AmountDerivatives& d, double T, double V);
+
 }  // namespace Globals

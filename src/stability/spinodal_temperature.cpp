@@ -1,9 +1,9 @@
 #include "stability/spinodal_temperature.h"
 
 #include <cmath>
-#include <limits>
 
 #include "eos/background_task.h"
+#include "stability/determinant_sign.h"
 #include "stability/lu_determinant.h"
 #include "stability/present_components.h"
 #include "stability/spinodal_matrix.h"
@@ -19,55 +19,42 @@ constexpr double StepDivisor = 10.0;
 // where the determinant only jumps from one rounding to the next.
 constexpr double RelativeStepTolerance = 1e-13;
 constexpr double StepGuard = 1e300;
-// A converged temperature is reported only where the determinant takes
-// both signs within this fraction of it. Wide enough for a determinant
-// that cancels to a few parts in 1e16 of its terms and so wanders by some
-// rounding quanta near its root.
-constexpr double RootWidth = 1e-8;
+// A converged temperature is reported only where the determinant has
+// opposite signs, each above its rounding error, at this fraction of it
+// below and above: a root then lies within it.
+constexpr double RootWidth = 5e-8;
 // Results below this count as no spinodal.
 constexpr double LowestSpinodalTemperature = 0.1;
 
-// The determinant without any cut: a trace component, or a very large
-// volume, makes it tiny at every temperature, and only its sign tells a
-// root.
+// The determinant that the secant follows, without any cut: a trace
+// component, or a very large volume, makes it tiny at every temperature.
 double SpinodalDeterminant(const Composition& x, double salinity, double T, double V) {
   StabilityMatrix Q = SpinodalMatrix(x, salinity, T, V);
   return LuDeterminant(Q);
 }
 
-// The last temperatures evaluated with a negative and with a positive
-// determinant.
-struct SignRecord {
-  double negative = std::numeric_limits<double>::quiet_NaN();
-  double positive = std::numeric_limits<double>::quiet_NaN();
+// The sign of the spinodal determinant at T, 0 where rounding may have
+// set it: read from the spinodal matrix or from the amount matrix, whose
+// determinant has the same sign and is the better determined where the
+// first present component is a trace or the volume nearly the co-volume.
+// Where both are determined and disagree, rounding has set one of them.
+int SpinodalSign(const Composition& x, double salinity, double T, double V) {
+  const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Second);
+  const SummedMatrix Q = SpinodalMatrixTerms(d, T, V), A = AmountMatrixTerms(d, T, V);
+  const int spinodal = DeterminantSignOf(Q.values, Q.magnitudes).Sign();
+  const int amounts = DeterminantSignOf(A.values, A.magnitudes).Sign();
+  if (spinodal != 0 && amounts != 0 && spinodal != amounts) return 0;
+  return spinodal != 0 ? spinodal : amounts;
+}
 
-  void Add(double T, double D) {
-    if (D < 0) negative = T;
-    if (D > 0) positive = T;
-  }
-  // True where both lie within RootWidth of T, so a root lies between.
-  bool Encloses(double T) const {
-    const double width = RootWidth * std::fabs(T);
-    return std::fabs(negative - T) <= width && std::fabs(positive - T) <= width;
-  }
-};
-
-// A search ends on a tiny step also where the determinant only jumped by
-// orders of magnitude without changing sign. Its temperature counts only
-// where the determinant demonstrably takes both signs next to it: among
-// the temperatures already evaluated, or else at a probe towards the
-// other sign's last temperature, and then at one on the other side.
-bool RootDemonstrated(const Composition& x, double salinity, double V, double T, double D,
-                      SignRecord& signs) {
-  if (signs.Encloses(T)) return true;
-  const double otherSign = D < 0 ? signs.positive : signs.negative;
-  // Half the width, so that rounding keeps each probe inside it.
-  const double offset = (otherSign < T ? -0.5 : 0.5) * RootWidth;
-  for (double probe : {T * (1 + offset), T * (1 - offset)}) {
-    signs.Add(probe, SpinodalDeterminant(x, salinity, probe, V));
-    if (signs.Encloses(T)) return true;
-  }
-  return false;
+// A search ends on a tiny step also where the determinant only jumps from
+// one rounding to the next, or by orders of magnitude without changing
+// sign. Its temperature counts only where the determinant demonstrably
+// changes sign across it, judged on either side and not at the
+// temperature itself, whose sign may be any.
+bool RootDemonstrated(const Composition& x, double salinity, double V, double T) {
+  const int below = SpinodalSign(x, salinity, T * (1 - RootWidth), V);
+  return below != 0 && SpinodalSign(x, salinity, T * (1 + RootWidth), V) == -below;
 }
 
 }  // namespace
@@ -76,9 +63,6 @@ double SpinDetSolution(const Composition& x, double salinity, double Tstart, dou
   if (PresentComponents(x).empty()) return 0.0;
   const double T0 = Tstart, D0 = SpinodalDeterminant(x, salinity, T0, V);
   const double T1 = 0.99 * T0, D1 = SpinodalDeterminant(x, salinity, T1, V);
-  SignRecord signs;
-  signs.Add(T0, D0);
-  signs.Add(T1, D1);
 
   // The start with the larger |D| becomes the current point.
   const bool secondIsLarger = std::fabs(D0) < std::fabs(D1);
@@ -95,11 +79,10 @@ double SpinDetSolution(const Composition& x, double salinity, double Tstart, dou
     Dprev = Dcur;
     Tcur = Tcur + step;
     Dcur = SpinodalDeterminant(x, salinity, Tcur, V);
-    signs.Add(Tcur, Dcur);
     RunBackgroundTask();
     if (!(std::fabs(step) < StepGuard && Tcur != 0.0)) return 0.0;
     if (std::fabs(step / Tcur) < RelativeStepTolerance || Dcur == 0.0)
-      return RootDemonstrated(x, salinity, V, Tcur, Dcur, signs) ? Tcur : 0.0;
+      return RootDemonstrated(x, salinity, V, Tcur) ? Tcur : 0.0;
   }
   return 0.0;
 }

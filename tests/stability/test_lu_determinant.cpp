@@ -77,6 +77,34 @@ TEST(LUDeterminant, AgreesWithTheLeibnizExpansion) {
   EXPECT_NEAR(Det_LU_Decomposition(work), expected, 1e-12 * std::fabs(expected));
 }
 
+// The factors are those of M's rows in the order reported: the unit lower
+// factor times the upper one gives them back.
+TEST(LUDeterminant, RowOrderNamesTheRowsOfTheFactors) {
+  const std::vector<StabilityMatrix> matrices = {
+      {{0, 1}, {1, 0}},
+      {{4, 3}, {6, 3}},
+      {{0.0, 2.5, -1.0, 4.0},
+       {3.0, 1e-3, 7.0, -2.0},
+       {-6.0, 0.5, 2.0, 1.0},
+       {1.0, 8.0, -3.0, 0.25}},
+  };
+  for (const StabilityMatrix& M : matrices) {
+    StabilityMatrix LU = M;
+    std::vector<int> rowOrder;
+    Globals::LuDeterminant(LU, rowOrder);
+    const int n = M.Rows();
+    ASSERT_EQ(static_cast<int>(rowOrder.size()), n);
+    for (int k = 0; k < n; ++k) {
+      for (int j = 0; j < n; ++j) {
+        double product = 0.0;
+        for (int l = 0; l <= std::min(k, j); ++l)
+          product += (l == k ? 1.0 : LU(k, l)) * LU(l, j);
+        EXPECT_NEAR(product, M(rowOrder[k], j), 1e-13) << "row " << k << ", column " << j;
+      }
+    }
+  }
+}
+
 // A determinant that is not a number is a failure for the searches, not a
 // root: it must not come back as 0.0. An infinite one passes unchanged.
 TEST(LUDeterminant, NonFiniteDeterminantsAreNotCutToZero) {

@@ -17,19 +17,26 @@ using stability_fixtures::Helmholtz;
 using states::State;
 using states::WithOwnSalinity;
 
-// Second differences of the Helmholtz energy by u_0 = V and u_p = n_c_p
-// (p ≥ 1) at fixed n_c_0, at the state's own temperature and volume.
-StabilityMatrix HelmholtzSecondDifferences(const State& f) {
+enum class Variables { VolumeAndLaterAmounts, AllAmounts };
+
+// Second differences of the Helmholtz energy at the state's own
+// temperature and volume, by u_0 = V and u_p = n_c_p (p ≥ 1) at fixed
+// n_c_0, or by every u_p = n_c_p at fixed volume.
+StabilityMatrix HelmholtzSecondDifferences(const State& f,
+                                           Variables by = Variables::VolumeAndLaterAmounts) {
   const std::vector<Component> present = PresentComponents(f.x);
   const int m = static_cast<int>(present.size());
+  auto isVolume = [&](int variable) {
+    return variable == 0 && by == Variables::VolumeAndLaterAmounts;
+  };
   auto shifted = [&](int variable, double h, double& volume, Composition& n) {
-    if (variable == 0)
+    if (isVolume(variable))
       volume += h;
     else
       n[present[variable]] += h;
   };
   auto step = [&](int variable) {
-    return variable == 0 ? 1e-4 * f.V : 1e-4 * f.x[present[variable]];
+    return isVolume(variable) ? 1e-4 * f.V : 1e-4 * f.x[present[variable]];
   };
   StabilityMatrix D(m);
   for (int p = 0; p < m; ++p) {
@@ -79,6 +86,34 @@ TEST(SpinodalMatrix, IsTheSecondDifferenceOfTheHelmholtzEnergy) {
         EXPECT_NEAR(Q(p, q), expected(p, q), 1e-5 * FamilyScale(expected, p, q))
             << "(" << p << ", " << q << ")";
     }
+  }
+}
+
+// The amount matrix holds the second differences by all the amounts, and
+// its determinant is that of the spinodal matrix times V²/x_c_0²: the
+// Helmholtz energy is homogeneous of degree one in the volume and the
+// amounts, so every principal minor of its full matrix of second
+// derivatives is one factor times the square of the null vector's entry
+// (V, x_c_0, …) for the variable it leaves out.
+TEST(SpinodalMatrix, AmountMatrixSharesTheSpinodalDeterminant) {
+  for (const State& f : TestStates()) {
+    SCOPED_TRACE(f.name);
+    const AmountDerivatives d = AmountDerivativesOf(f.x, f.s, f.T, DerivativeOrder::Second);
+    const SummedMatrix A = AmountMatrixTerms(d, f.T, f.V);
+    const StabilityMatrix expected = HelmholtzSecondDifferences(f, Variables::AllAmounts);
+    ASSERT_EQ(A.values.Rows(), expected.Rows());
+    // The differences by an amount of 0.009 mol (a step of 9e-7 mol) keep
+    // rounding of order 1 in elements of up to 1e5.
+    const double scale = stability_fixtures::LargestElement(expected);
+    for (int p = 0; p < A.values.Rows(); ++p) {
+      for (int q = 0; q < A.values.Columns(); ++q)
+        EXPECT_NEAR(A.values(p, q), expected(p, q), 1e-4 * scale) << "(" << p << ", " << q << ")";
+    }
+    StabilityMatrix amounts = A.values, Q = SpinodalMatrixOf(d, f.T, f.V);
+    const double x0 = d.amount[0];
+    const double fromAmounts = LuDeterminant(amounts) * x0 * x0;
+    const double fromSpinodal = LuDeterminant(Q) * f.V * f.V;
+    EXPECT_NEAR(fromAmounts, fromSpinodal, 1e-8 * std::fabs(fromSpinodal));
   }
 }
 
