@@ -22,9 +22,9 @@ struct DeterminantSign {
 };
 
 // Of the leading square block of M, each element of which may carry a
-// rounding error of a few units in the last place of the magnitude given
-// for it (the sum of the magnitudes of the terms it was summed from, or
-// the element's own magnitude). M is left unchanged.
+// rounding error of some dozens of units in the last place of the
+// magnitude given for it (the sum of the magnitudes of the terms it was
+// summed from, or the element's own magnitude). M is left unchanged.
 DeterminantSign DeterminantSignOf(const StabilityMatrix& M, const StabilityMatrix& magnitudes);
 
 }  // namespace Globals

@@ -34,17 +34,17 @@ double SpinodalDeterminant(const Composition& x, double salinity, double T, doub
 }
 
 // The sign of the spinodal determinant at T, 0 where rounding may have
-// set it: read from the spinodal matrix or from the amount matrix, whose
-// determinant has the same sign and is the better determined where the
-// first present component is a trace or the volume nearly the co-volume.
-// Where both are determined and disagree, rounding has set one of them.
+// set it: read from the spinodal matrix, or else from the amount matrix,
+// whose determinant has the same sign and is the better determined where
+// the first present component is a trace or the volume nearly the
+// co-volume.
 int SpinodalSign(const Composition& x, double salinity, double T, double V) {
   const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Second);
-  const SummedMatrix Q = SpinodalMatrixTerms(d, T, V), A = AmountMatrixTerms(d, T, V);
-  const int spinodal = DeterminantSignOf(Q.values, Q.magnitudes).Sign();
-  const int amounts = DeterminantSignOf(A.values, A.magnitudes).Sign();
-  if (spinodal != 0 && amounts != 0 && spinodal != amounts) return 0;
-  return spinodal != 0 ? spinodal : amounts;
+  const SummedMatrix Q = SpinodalMatrixTerms(d, T, V);
+  const int sign = DeterminantSignOf(Q.values, Q.magnitudes).Sign();
+  if (sign != 0) return sign;
+  const SummedMatrix A = AmountMatrixTerms(d, T, V);
+  return DeterminantSignOf(A.values, A.magnitudes).Sign();
 }
 
 // A search ends on a tiny step also where the determinant only jumps from

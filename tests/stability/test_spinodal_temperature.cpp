@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -206,6 +207,120 @@ TEST(SpinDetSolution, LargeVolumesGiveRootsOrNothing) {
     }
   }
   EXPECT_GT(found, 12);
+}
+
+struct Reference {
+  std::string name;
+  Composition x;
+  double salinity;
+  double V;
+  // Every root of the spinodal determinant between 0.1 K (90 K for the
+  // brine of 99 %, whose determinant overflows a double below that) and
+  // 2000 K.
+  std::vector<double> roots;
+  // The root that both sets of starts must report, or 0.0 where "no
+  // spinodal" is right too.
+  double found = 0.0;
+};
+
+bool NearOneOf(double T, const std::vector<double>& roots) {
+  return std::any_of(roots.begin(), roots.end(),
+                     [T](double root) { return std::fabs(T - root) <= 1e-7 * root; });
+}
+
+// Roots computed apart from this code, by tests/stability/spinodal_roots.py:
+// the Helmholtz energy in 60 to 1600 digits, its second derivatives by
+// central differences, and their determinant's sign bisected to 1e-13 of T.
+// Every temperature a search reports, from any start, lies within 1e-7 of
+// one of them. Where the sign of the determinant in double precision comes
+// from rounding, the searches used to report a temperature anyway: 966.1928
+// K for the O2 trace (28.3254 K without it, at a root the trace leaves
+// where it is but moves below rounding), 535.54 K for water at 1.001
+// co-volumes (positive from 268 to 803 K), 534.5804 K at b·(1 + 5e-7) and
+// 990 K at b·(1 + 1e-8) for H2O–CO2 (whose roots there lie at the rounding
+// level, where "no spinodal" is right too), and about 300 K from 300 K at
+// every volume for the brine of 99 %. A trace of 1e-12 in a pure fluid
+// moves its root by about 1e-12, and the search reports the pure fluid's.
+TEST(SpinDetSolution, ReportsOnlyTrueRoots) {
+  MolecularMasses();
+  const Composition noTrace =
+      Fluid({{CO, 0.062689971227}, {Ar, 0.374719983557}, {C3H8, 0.562590045215}});
+  Composition oxygenTrace = noTrace;
+  oxygenTrace[O2] = 1e-12;
+  const Composition waterCO2 = Fluid({{H2O, 0.9}, {CO2, 0.1}});
+  const Composition brine = stability_fixtures::NinetyNinePercentBrine();
+  const Composition saltTrace = stability_fixtures::TraceOfSaltInWater();
+  const std::vector<Reference> cases = {
+      {"O2 trace", oxygenTrace, 0, 45.636635643531349, {0.101049797989, 28.3253785904}},
+      {"without the O2 trace",
+       noTrace,
+       0,
+       45.636635643531349,
+       {0.101049797998, 28.3253785904},
+       28.3253785904},
+      {"water at 1e-9 %", WithSalt(Pure(H2O), 1e-9), 1e-9, 14.61459999995575, {0.656240162776}},
+      {"H2O-CO2 at b(1 + 5e-7)",
+       waterCO2,
+       0,
+       16.109716639476598,
+       {168.743466649, 288.301186431, 534.745590244}},
+      {"H2O-CO2 at b(1 + 1e-8)",
+       waterCO2,
+       0,
+       16.109708745719388,
+       {159.957175715, 288.301171074, 534.74605058}},
+      {"brine of 99 % at 40",
+       brine,
+       99,
+       40,
+       {128.289086829, 160.128729985, 621.879287354, 666.519570864, 1003.87030045}},
+      {"brine of 99 % at 78",
+       brine,
+       99,
+       78,
+       {606.39785484, 668.366690323, 674.46477163},
+       606.39785484},
+      {"brine of 99 % at 200", brine, 99, 200, {570.296438581, 664.813988481, 671.616473477}},
+      {"H2O-CO2-CH4 at 60",
+       Fluid({{H2O, 0.85}, {CO2, 0.10}, {CH4, 0.05}}),
+       0,
+       60,
+       {218.03907419, 673.826038236},
+       673.826038236},
+      {"H2O at 60", Pure(H2O), 0, 60, {709.559365185}, 709.559365185},
+      {"CO2 at 100", Pure(CO2), 0, 100, {320.337432784}, 320.337432784},
+      {"CO2-N2 at 70",
+       Fluid({{CO2, 0.5}, {N2, 0.5}}),
+       0,
+       70,
+       {102.396778841, 272.779468832},
+       272.779468832},
+      {"NaCl trace in H2O at 320",
+       saltTrace,
+       states::SalinityOf(saltTrace),
+       320,
+       {404.333041448},
+       404.333041446},
+      {"H2O at 320", Pure(H2O), 0, 320, {404.333041446}, 404.333041446},
+      {"H2O trace in CO2 at 100",
+       Fluid({{H2O, 1e-12}, {CO2, 1 - 1e-12}}),
+       0,
+       100,
+       {320.337432784},
+       320.337432784},
+  };
+  for (const Reference& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (double Tstart : {1000.0, 600.0, 500.0, 300.0, 250.0}) {
+      const double T = SpinDetSolution(c.x, c.salinity, Tstart, c.V);
+      if (T >= 0.1) {
+        EXPECT_TRUE(NearOneOf(T, c.roots)) << "from " << Tstart << " K: " << T << " K";
+      }
+    }
+    if (c.found == 0.0) continue;
+    for (const StartTemperatures& starts : {SearchStarts, SpinodalWindowStarts})
+      EXPECT_NEAR(SpinodalTemperature(c.x, c.salinity, c.V, starts), c.found, 1e-7 * c.found);
+  }
 }
 
 // Whatever other calculations leave in the shared arrays between passes
