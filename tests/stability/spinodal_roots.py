@@ -221,6 +221,9 @@ def main():
     water_co2 = fraction_vector(H2O=0.9, CO2=0.1)
     b_water_co2 = float(sum(d(water_co2[i]) * co_volumes(d(0))[i] for i in (H2O, CO2)))
     salt_in_water = fraction_vector(NaCl=3.1e-12, H2O=1 - 3.1e-12)
+    fifteen = fraction_vector(NaCl=0.03, H2O=0.70, CO2=0.10, CH4=0.05, N2=0.04, H2S=0.02,
+                              NH3=0.01, H2=0.01, O2=0.01, CO=0.01, Ar=0.005, C2H6=0.005,
+                              C3H8=0.005, iC4H10=0.003, nC4H10=0.002)
     cases = [
         ('O2 trace in CO-Ar-C3H8', fraction_vector(O2=1e-12, CO=0.062689971227,
                                                    Ar=0.374719983557, C3H8=0.562590045215),
@@ -236,6 +239,7 @@ def main():
         ('H2O at 60', fraction_vector(H2O=1.0), 0.0, 60.0),
         ('CO2 at 100', fraction_vector(CO2=1.0), 0.0, 100.0),
         ('CO2-N2 at 70', fraction_vector(CO2=0.5, N2=0.5), 0.0, 70.0),
+        ('fifteen species at 60', fifteen, own_salinity(fifteen), 60.0),
         ('NaCl trace in H2O at 320', salt_in_water, own_salinity(salt_in_water), 320.0),
         ('H2O at 320', fraction_vector(H2O=1.0), 0.0, 320.0),
         ('H2O trace in CO2 at 100', fraction_vector(H2O=1e-12, CO2=1 - 1e-12), 0.0, 100.0),

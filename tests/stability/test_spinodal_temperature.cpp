@@ -214,9 +214,9 @@ struct Reference {
   Composition x;
   double salinity;
   double V;
-  // Every root of the spinodal determinant between 0.1 K (90 K for the
-  // brine of 99 %, whose determinant overflows a double below that) and
-  // 2000 K.
+  // Every root of the spinodal determinant between 0.1 K (90 K where H2O
+  // or NaCl meets CO2: below about 87 K their association term overflows a
+  // double, and the searches find no determinant) and 2000 K.
   std::vector<double> roots;
   // The root that both sets of starts must report, or 0.0 where "no
   // spinodal" is right too.
@@ -240,7 +240,7 @@ bool NearOneOf(double T, const std::vector<double>& roots) {
 // 990 K at b·(1 + 1e-8) for H2O–CO2 (whose roots there lie at the rounding
 // level, where "no spinodal" is right too), and about 300 K from 300 K at
 // every volume for the brine of 99 %. A trace of 1e-12 in a pure fluid
-// moves its root by about 1e-12, and the search reports the pure fluid's.
+// moves its root by a few parts in 1e12, and the search reports that.
 TEST(SpinDetSolution, ReportsOnlyTrueRoots) {
   MolecularMasses();
   const Composition noTrace =
@@ -249,6 +249,7 @@ TEST(SpinDetSolution, ReportsOnlyTrueRoots) {
   oxygenTrace[O2] = 1e-12;
   const Composition waterCO2 = Fluid({{H2O, 0.9}, {CO2, 0.1}});
   const Composition brine = stability_fixtures::NinetyNinePercentBrine();
+  const Composition fifteen = stability_fixtures::FifteenSpecies();
   const Composition saltTrace = stability_fixtures::TraceOfSaltInWater();
   const std::vector<Reference> cases = {
       {"O2 trace", oxygenTrace, 0, 45.636635643531349, {0.101049797989, 28.3253785904}},
@@ -295,6 +296,12 @@ TEST(SpinDetSolution, ReportsOnlyTrueRoots) {
        70,
        {102.396778841, 272.779468832},
        272.779468832},
+      {"fifteen species at 60",
+       fifteen,
+       states::SalinityOf(fifteen),
+       60,
+       {192.893030847, 213.693807919, 482.447739379, 833.384654036},
+       833.384654036},
       {"NaCl trace in H2O at 320",
        saltTrace,
        states::SalinityOf(saltTrace),
