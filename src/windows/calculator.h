@@ -68,11 +68,12 @@ class CalculatorWindow : public Window {
  protected:
   explicit CalculatorWindow(CalculatorDesign design);
 
-  // A calculate handler reads its entries through these, in this order,
-  // and returns at the first that gives none: the window has then said why
-  // in its message field, emptied its results and changed no shared value.
+  // A calculate handler reads the fluid (Window::AcceptedFluid) and its
+  // entries through these, in this order, and returns at the first that
+  // gives none: the window has then said why in its message field, emptied
+  // its results and changed no shared value.
   //
-  //   const auto fluid = AcceptedFluid();  // Window's
+  //   const auto fluid = AcceptedFluid();
   //   if (!fluid) return;
   //   const auto V = TypedEntry("dataEntry", "volume");
   //   if (!V) return;
