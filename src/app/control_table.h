@@ -69,7 +69,10 @@ struct ControlSettings {
   Align align = Align::Left;
   bool multiline = false;      // a StaticText that wraps its text
   bool defaultButton = false;  // the push button that Return presses
-  bool value = false;          // a radio button that starts chosen
+  // A push button that starts a long search (long_run.h): off in every
+  // window while any search runs, since searches run one at a time.
+  bool startsSearch = false;
+  bool value = false;  // a radio button that starts chosen
   bool visible = true;
   const char* container = nullptr;                // the control it lies in; nullptr: the window
   const char* group = nullptr;                    // radio group; every radio button names one

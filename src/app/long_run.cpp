@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "app/window_registry.h"
+
 namespace app {
 namespace {
 
@@ -18,9 +20,11 @@ LongRun::LongRun(Window& window) : window_(window) {
   if (focused && window.content().isAncestorOf(focused)) focus_ = focused;
   window.content().setEnabled(false);
   window.setCursor(Qt::BusyCursor);
+  ForEachWindow([](Window& each) { each.EnableSearchStarters(false); });
 }
 
 LongRun::~LongRun() {
+  ForEachWindow([](Window& each) { each.EnableSearchStarters(true); });
   window_.unsetCursor();
   window_.content().setEnabled(true);
   if (focus_) focus_->setFocus();

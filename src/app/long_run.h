@@ -29,12 +29,17 @@
 //
 // While the search runs, its window's controls are disabled and a busy
 // cursor shows: the user's clicks and keys reach nothing in it, and none
-// waits to run afterwards. The other windows, the menus and Quit stay live;
-// a handler they raise runs after the search, as every handler raised
-// during another does. The busy window's own activation (the user coming
+// waits to run afterwards. The other windows, the menus and Quit stay live:
+// a handler they raise runs at once, between two passes, and to its end
+// (event_loop.h), so what the user does takes effect in the order done.
+// The search keeps to the inputs it read before it started and writes
+// nothing shared until it has returned. One search runs at a time: the
+// buttons that start one (ControlSettings::startsSearch) are off in every
+// window meanwhile. The busy window's own activation (the user coming
 // back to watch) is not run at all: afterwards it would undo the result.
 // Closing the busy window, or Quit (menu or shortcut), makes the search
-// stop at its next pass.
+// stop at its next pass; so does "continue" accepting another fluid, whose
+// windows then show nothing of the search (window_builder.h).
 namespace app {
 
 // Shown where a stopped search's result would be.

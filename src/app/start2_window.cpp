@@ -133,6 +133,12 @@ std::optional<QString> EntryRefusal(Globals::Component k, const QString& text) {
   return k == Globals::NaCl ? SalinityRefusal(text) : FractionRefusal(text);
 }
 
+// Every open window empties at once what it shows of a fluid no longer
+// accepted, not only as it is next used.
+void EveryWindowFollowsTheFluid() {
+  ForEachWindow([](Window& window) { window.FollowAcceptedFluid(); });
+}
+
 std::int64_t EntrySum() {
   std::int64_t sum = 0;
   for (const std::int64_t entry : Globals::IntegerFraction)
@@ -189,6 +195,7 @@ void Start2Window::continue2_Action() {
   Globals::molNaCl = whole.molNaCl;
   accepted_ = Fluid{whole.fraction, Globals::massNaCl};
   acceptedEntries_ = Entered();
+  EveryWindowFollowsTheFluid();
   ShowWindow<Start3Window>();
 }
 
@@ -205,6 +212,7 @@ void Start2Window::Clear_Action() {
   Globals::molNaCl = 0.0;
   MarkRefusedFields();
   ShowRunningSum();
+  EveryWindowFollowsTheFluid();
 }
 
 void Start2Window::PushButton1_Action() {
@@ -256,9 +264,9 @@ void Start2Window::ShowRunningSum() {
   SetText("Sum", Str(sum, SumDigits));
 }
 
-// The message for the first field whose text is refused, if any. The
-// entries themselves may since have been rewritten elsewhere (the
-// homogenisation procedure does), so only the texts are checked here.
+// The message for the first field whose text is refused, if any. Only the
+// texts tell: a refused text leaves the stored entry of that field as it
+// was before.
 std::optional<Start2Window::RefusedField> Start2Window::FirstRefusedField() const {
   for (Globals::Component k = 0; k < Globals::ComponentCount; ++k) {
     const std::string field = FieldOf(k);
@@ -275,8 +283,8 @@ Start2Window::EntryValues Start2Window::Entered() const {
   return values;
 }
 
-// Compares what the fields say, not the stored entries: the homogenisation
-// procedure rewrites those, and an edit may be typed back to what it was.
+// Compares what the fields say, so that an edit typed back to what it was
+// makes the fluid accepted again.
 FluidReading Start2Window::Reading() const {
   if (FirstRefusedField()) return {std::nullopt, FluidNeedsAdjusting, accepted_};
   if (!accepted_ || Entered() != acceptedEntries_) return {std::nullopt, FluidChanged, accepted_};

@@ -340,6 +340,10 @@ QWidget& Window::AddControl(const ControlRecord& record) {
   widget.setGeometry(WidenedToText(widget, AnchorOf(record), box));
   widget.setVisible(settings.visible);
   if (IsContainer(record.kind)) containers_.push_back(&widget);
+  if (settings.startsSearch) {
+    searchStarters_.push_back(&widget);
+    widget.setEnabled(BusyWindow() == nullptr);
+  }
   return widget;
 }
 
@@ -400,7 +404,7 @@ void Window::JoinRadioGroup(QAbstractButton& button, const ControlRecord& record
 // Handlers run for what the user does, not for values set by the program
 // (a scroll bar excepted, whose clamped value must reach its handler).
 void Window::Bind(QWidget& widget, Event event, std::function<void()> handler) {
-  auto run = [handler = std::move(handler)] { RunHandler(handler); };
+  auto run = [handler = ThenFollowFluid(std::move(handler))] { RunHandler(handler); };
   switch (event) {
     case Event::Action:
       connect(&Raiser<QAbstractButton>(widget), &QAbstractButton::clicked, this, run);
@@ -421,7 +425,12 @@ void Window::Bind(QWidget& widget, Event event, std::function<void()> handler) {
 void Window::BindCellClick(QWidget& widget, Event event, CellClickFunction handler) {
   if (event != Event::CellClick)
     qFatal("%s: a handler with arguments", qPrintable(widget.objectName()));
-  new CellClickFilter(Raiser<QTableWidget>(widget), std::move(handler));
+  new CellClickFilter(Raiser<QTableWidget>(widget),
+                      [this, handler = std::move(handler)](int row, int column, int x, int y) {
+                        const bool handled = handler(row, column, x, y);
+                        FollowAcceptedFluid();
+                        return handled;
+                      });
 }
 
 // Cells the program writes raise nothing (listbox.h); only the user's edits
@@ -430,11 +439,11 @@ void Window::BindCellEdit(QWidget& widget, Event event, CellFunction handler) {
   if (event != Event::CellTextChange) {
     qFatal("%s: a handler with arguments", qPrintable(widget.objectName()));
   }
-  connect(
-      &Raiser<QTableWidget>(widget), &QTableWidget::itemChanged, this,
-      [handler = std::move(handler)](QTableWidgetItem* item) {
-        RunHandler([handler, row = item->row(), column = item->column()] { handler(row, column); });
-      });
+  connect(&Raiser<QTableWidget>(widget), &QTableWidget::itemChanged, this,
+          [this, handler = std::move(handler)](QTableWidgetItem* item) {
+            RunHandler(ThenFollowFluid(
+                [handler, row = item->row(), column = item->column()] { handler(row, column); }));
+          });
 }
 
 void Window::FinishBuild(const WindowSettings& settings) {
@@ -512,19 +521,42 @@ void Window::SetValue(const char* name, bool on) {
 bool Window::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && BusyWindow() != this) {
     RunHandler([this] {
-      FollowFluid(ReadAcceptedFluid());
+      FollowAcceptedFluid();
       Event_Activate();
     });
   }
   return QMainWindow::event(event);
 }
 
+// A search of the old fluid in this window is of no use any more. Its
+// handler still shows something at its end, so the window keeps that
+// fluid until the handler has ended and is followed once more.
 void Window::FollowFluid(const FluidReading& reading) {
   if (shownFluid_ && shownFluid_ != reading.accepted) {
-    shownFluid_.reset();
     ForgetFluidResults();
+    if (BusyWindow() == this) {
+      StopSearchOf(*this);
+    } else {
+      shownFluid_.reset();
+    }
   }
   if (reading.fluid) TakeBackFluidMessage();
+}
+
+void Window::FollowAcceptedFluid() {
+  FollowFluid(ReadAcceptedFluid());
+}
+
+std::function<void()> Window::ThenFollowFluid(std::function<void()> handler) {
+  return [this, handler = std::move(handler)] {
+    handler();
+    FollowAcceptedFluid();
+  };
+}
+
+void Window::EnableSearchStarters(bool on) {
+  for (QWidget* starter : searchStarters_)
+    starter->setEnabled(on);
 }
 
 std::optional<Fluid> Window::AcceptedFluid() {

@@ -59,6 +59,16 @@ class Window : public QMainWindow {
   // The first name that two of these controls share, if any.
   static std::optional<std::string> RepeatedName(const std::vector<const char*>& names);
 
+  // Empties at once what the window shows of a fluid that "continue" no
+  // longer accepts (ForgetFluidResults), and takes back a fluid message
+  // once one is accepted. The fluid window calls it on every window when
+  // "continue" or "clear" changes the accepted fluid; it also runs before
+  // each activation and after each handler of the window.
+  void FollowAcceptedFluid();
+
+  // Turns the push buttons that start a long search on or off.
+  void EnableSearchStarters(bool on);
+
  protected:
   Window();
 
@@ -88,9 +98,10 @@ class Window : public QMainWindow {
   std::optional<Fluid> AcceptedFluid();
   // A window that shows what it computed from the fluid says here how to
   // empty all of it (results, result lists, a first approach, a table);
-  // what the user typed stays. It runs once "continue" has accepted another
-  // fluid (or "clear" has left none), as the window is activated or
-  // computes, so that nothing of the old fluid stays on show.
+  // what the user typed stays. It runs as soon as "continue" has accepted
+  // another fluid (or "clear" has left none), so that nothing of the old
+  // fluid stays on show; a search of the old fluid still running in the
+  // window is stopped, and what it shows at its end is emptied too.
   virtual void ForgetFluidResults() {}
   // Says why no calculation may use the fluid now, where the results
   // would show, having emptied them.
@@ -142,6 +153,9 @@ class Window : public QMainWindow {
   // Forgets the results of a fluid no longer accepted, and a fluid message
   // once a fluid is accepted.
   void FollowFluid(const FluidReading& reading);
+  // The handler, then FollowAcceptedFluid: a handler whose search of one
+  // fluid ended after another was accepted leaves nothing of it on show.
+  std::function<void()> ThenFollowFluid(std::function<void()> handler);
 
   QWidget* content_;
   // The fluid of what the window shows; none before it computed or once
@@ -150,6 +164,7 @@ class Window : public QMainWindow {
   QAbstractButton* defaultButton_ = nullptr;
   std::map<std::string, QButtonGroup*> radioGroups_;
   std::vector<QWidget*> containers_;  // in creation order
+  std::vector<QWidget*> searchStarters_;
 };
 
 }  // namespace app

@@ -14,6 +14,11 @@ Window* FindWindow(std::type_index windowClass) {
   return found == instances.end() ? nullptr : found->second.get();
 }
 
+void ForEachWindow(const std::function<void(Window&)>& visit) {
+  for (const auto& [windowClass, window] : instances)
+    visit(*window);
+}
+
 void AddWindow(std::type_index windowClass, std::unique_ptr<Window> window) {
   instances.emplace(windowClass, std::move(window));
 }

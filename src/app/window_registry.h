@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <typeindex>
 
@@ -11,6 +12,8 @@
 namespace app {
 
 Window* FindWindow(std::type_index windowClass);
+// Calls `visit` on every window instance there is.
+void ForEachWindow(const std::function<void(Window&)>& visit);
 void AddWindow(std::type_index windowClass, std::unique_ptr<Window> window);
 
 // The one instance of W, built (and shown, if its settings say so) on the

@@ -63,7 +63,7 @@ const ControlTable<W> Controls{
     {"dataEntry2", EditField, "", 238, 350, 110, 22, Search14},
     {"MolarVolume", StaticText, "Molar Volume", 30, 445, 130, 25, Search16},
     {"calculate", PushButton, "calculate", 175, 395, 100, 30,
-     {.textSize = 18, .defaultButton = true, .container = "GroupBox1"},
+     {.textSize = 18, .defaultButton = true, .startsSearch = true, .container = "GroupBox1"},
      {Action, &W::calculate_Action}},
     {"Temperature", StaticText, "Temperature", 30, 485, 130, 25, Search16},
     {"StaticText5", StaticText, "MPa", 270, 545, 60, 25, Search16},

@@ -63,7 +63,7 @@ const ControlTable<W> Controls{
     {"dataEntryPh", EditField, "", 305, 105, 100, 25, In("GroupBox6")},
     {"StaticText4", StaticText, "MPa", 415, 105, 70, 25, In("GroupBox6")},
     {"calculate", PushButton, "calculate", 250, 500, 100, 30,
-     {.textSize = 18, .defaultButton = true, .container = "Rectangle1"},
+     {.textSize = 18, .defaultButton = true, .startsSearch = true, .container = "Rectangle1"},
      {Action, &W::calculate_Action}},
     Rows::Kelvin(527, 72, "Rectangle1"),
     Rows::Celsius(527, 93, "Rectangle1"),

@@ -38,7 +38,7 @@ const ControlTable<W> Controls{
     {"StaticText2", StaticText, "max. temperature", 20, 115, 110, 18, Label},
     {"StaticText3", StaticText, "step size", 20, 140, 110, 18, Label},
     {"calculate", PushButton, "calculate", 100, 178, 100, 30,
-     {.textSize = 16, .defaultButton = true}, {Action, &W::calculate_Action}},
+     {.textSize = 16, .defaultButton = true, .startsSearch = true}, {Action, &W::calculate_Action}},
     {"minimum", EditField, "", 150, 90, 80, 18, Entry},
     {"maximum", EditField, "", 150, 115, 80, 18, Entry},
     {"interval", EditField, "", 150, 140, 80, 18, Entry},
@@ -53,7 +53,7 @@ const ControlTable<W> Controls{
     {"StaticText9", StaticText, "g/cm", 220, 50, 65, 20, {.textSize = 14}},
     {"StaticText10", StaticText, "3", 255, 46, 16, 20, {.textSize = 11}},
     {"ResultV1", StaticText, "", 135, 50, 70, 20},
-    {"Export", PushButton, "export", 185, 435, 60, 20, {.textSize = 12},
+    {"Export", PushButton, "export", 185, 435, 60, 20, {.textSize = 12, .startsSearch = true},
      {Action, &W::Export_Action}},
     {"ExportResult", StaticText, "", 20, 462, 260, 48, {.textSize = 10, .multiline = true}},
 };

@@ -54,7 +54,7 @@ constexpr const char* Box = "FirstApproach";
 const ControlTable<W> Controls{
     {"Rectangle1", Rectangle, "", 0, 0, 600, 835, {.borderWidth = 0}},
     {"calculate", PushButton, "calculate", 250, 395, 100, 30,
-     {.textSize = 18, .defaultButton = true, .container = "Rectangle1"},
+     {.textSize = 18, .defaultButton = true, .startsSearch = true, .container = "Rectangle1"},
      {Action, &W::calculate_Action}},
     {"MolarVolume", StaticText, "Molar Volume", 20, 535, 150, 25, In("Rectangle1")},
     {"Compositions", StaticText, "Composition", 20, 605, 150, 25, In("Rectangle1")},

@@ -25,7 +25,7 @@ const ControlTable<W> Controls{
       .list = {.count = 4, .widths = "25%, 25%, 25%, 25%", .heading = true,
                .verticalGridLines = true, .verticalScrollBar = true}}},
     {"calculate", PushButton, "calculate", 175, 20, 100, 30,
-     {.textSize = 18, .font = "system", .defaultButton = true}, {Action, &W::calculate_Action}},
+     {.textSize = 18, .font = "system", .defaultButton = true, .startsSearch = true}, {Action, &W::calculate_Action}},
     {"StaticText1", StaticText, "*", 285, 20, 15, 15, {.textSize = 14}},
     {"StaticText2", StaticText,
      "* calculation time may be extensive for multi-component fluid systems", 90, 280, 350, 15,

@@ -50,7 +50,7 @@ const ControlTable<W> Controls{
     {"StaticText1", StaticText, "Spinodal\ndefinition", 20, 20, 110, 50,
      {.textSize = 18, .multiline = true}},
     {"calculate", PushButton, "calculate", 180, 315, 100, 30,
-     {.textSize = 18, .defaultButton = true}, {Action, &W::calculate_Action}},
+     {.textSize = 18, .defaultButton = true, .startsSearch = true}, {Action, &W::calculate_Action}},
     {"StaticText2", StaticText, "cm /mol", 280, 260, 80, 25, {.textSize = 16}},
     {"StaticText3", StaticText, "3", 302, 257, 16, 20, {.textSize = 12}},
     {"StaticText5", StaticText, "where", 20, 160, 45, 20, Text12},

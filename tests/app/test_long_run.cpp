@@ -94,16 +94,41 @@ Searcher::Searcher() {
   Build(WindowSettings{.title = "Searcher", .width = 240, .height = 200}, Controls);
 }
 
-// A second window, live while the searcher is busy.
+// A second window, live while the searcher is busy: "other" counts its
+// clicks, "slow" takes a while and yields as a calculation does, "search"
+// would start a search of its own.
 class Other : public Window {
  public:
   Other() {
-    Build(WindowSettings{.title = "Other", .width = 120, .height = 50},
+    Build(WindowSettings{.title = "Other", .width = 120, .height = 130},
           ControlTable<Other>{
-              {"other", PushButton, "other", 10, 10, 100, 30, {}, {Action, &Other::other_Action}}});
+              {"other", PushButton, "other", 10, 10, 100, 30, {}, {Action, &Other::other_Action}},
+              {"slow", PushButton, "slow", 10, 50, 100, 30, {}, {Action, &Other::slow_Action}},
+              {"search",
+               PushButton,
+               "search",
+               10,
+               90,
+               100,
+               30,
+               {.startsSearch = true},
+               {Action, &Other::search_Action}}});
   }
   void other_Action() { ++clicks; }
+  void slow_Action() {
+    if (beforeSlowWork) beforeSlowWork();
+    QElapsedTimer work;
+    work.start();
+    while (work.elapsed() < 100)
+      Globals::RunBackgroundTask();
+    clicksWhenSlowEnded = clicks;
+  }
+  void search_Action() { ++searches; }
+
+  std::function<void()> beforeSlowWork;
   int clicks = 0;
+  int clicksWhenSlowEnded = -1;
+  int searches = 0;
 };
 
 // A click that waits in Qt's event queue, as one the user made while the
@@ -139,7 +164,8 @@ class TestLongRun : public QObject {
   void cleanupTestCase() { test::FinishTests(); }
 
   void busyWindowTakesNoInputAndRowsAppearAsComputed();
-  void otherWindowsStayLiveAndTheirHandlersRunAfter();
+  void otherWindowsTakeInputAtOnceInTheOrderGiven();
+  void noSecondSearchStartsWhileOneRuns();
   void closingOrQuitStopsTheSearch_data();
   void closingOrQuitStopsTheSearch();
 };
@@ -179,38 +205,69 @@ void TestLongRun::busyWindowTakesNoInputAndRowsAppearAsComputed() {
   QCOMPARE(searcher.runs, 2);
 }
 
-void TestLongRun::otherWindowsStayLiveAndTheirHandlersRunAfter() {
+// A click in another window runs at once, between two passes. A handler
+// that yields meanwhile lets nothing else in: a click made during it runs
+// after it has ended, still before the search goes on.
+void TestLongRun::otherWindowsTakeInputAtOnceInTheOrderGiven() {
   Searcher& searcher = WindowInstance<Searcher>();
   Other& other = WindowInstance<Other>();
+  other.beforeSlowWork = [&] { PostClick(other.control("other")); };
   int clicksSeenDuringRun = -1;
+  int rowsWhenSlowStarted = -1;
   searcher.afterRow = [&](int pass) {
     if (pass == 2) PostClick(other.control("other"));
+    if (pass == 3) {
+      AtNextYield([&] {
+        rowsWhenSlowStarted = searcher.control<QTableWidget>("ListBox1").rowCount();
+        QTest::mouseClick(&other.control("slow"), Qt::LeftButton);
+      });
+    }
     if (pass == Passes) clicksSeenDuringRun = other.clicks;
   };
   QTest::mouseClick(&searcher.control("calculate"), Qt::LeftButton);
   Settle();
-  QCOMPARE(clicksSeenDuringRun, 0);
-  QCOMPARE(other.clicks, 1);
+  QVERIFY(rowsWhenSlowStarted >= 3 && rowsWhenSlowStarted < Passes);
+  QCOMPARE(other.clicksWhenSlowEnded, 1);
+  QCOMPARE(clicksSeenDuringRun, 2);
+  QCOMPARE(other.clicks, 2);
+  QCOMPARE(searcher.Text("Result"), Str(Passes * (Passes + 1) / 2.0));
+}
+
+// Searches run one at a time: a button that starts one is off in every
+// window while one runs, in a window opened meanwhile too, and on again
+// afterwards.
+void TestLongRun::noSecondSearchStartsWhileOneRuns() {
+  Searcher& searcher = WindowInstance<Searcher>();
+  QWidget& button = WindowInstance<Other>().control("search");
+  bool offWhileBusy = true;
+  searcher.afterRow = [&](int pass) {
+    offWhileBusy = offWhileBusy && !button.isEnabled();
+    if (pass == 2) QTest::mouseClick(&button, Qt::LeftButton);
+  };
+  QTest::mouseClick(&searcher.control("calculate"), Qt::LeftButton);
+  Settle();
+  QVERIFY(offWhileBusy);
+  QCOMPARE(WindowInstance<Other>().searches, 0);
+  QVERIFY(button.isEnabled());
+  QTest::mouseClick(&button, Qt::LeftButton);
+  QCOMPARE(WindowInstance<Other>().searches, 1);
 }
 
 void TestLongRun::closingOrQuitStopsTheSearch_data() {
   using Stop = std::function<void(Searcher&)>;
   QTest::addColumn<Stop>("stop");
-  QTest::addColumn<int>("otherClicksAfter");
-  QTest::newRow("close box") << Stop([](Searcher& s) { s.close(); }) << 1;
+  QTest::newRow("close box") << Stop([](Searcher& s) { s.close(); });
   QTest::newRow("Quit in the menu")
-      << Stop([](Searcher& s) { s.findChild<QMenu*>("FileMenu")->actions().first()->trigger(); })
-      << 0;
+      << Stop([](Searcher& s) { s.findChild<QMenu*>("FileMenu")->actions().first()->trigger(); });
   QTest::newRow("Quit by its shortcut")
-      << Stop([](Searcher& s) { QTest::keyClick(&s, Qt::Key_Q, Qt::ControlModifier); }) << 0;
+      << Stop([](Searcher& s) { QTest::keyClick(&s, Qt::Key_Q, Qt::ControlModifier); });
 }
 
 // The search ends at its next pass; the window says so and the shared
-// state keeps what it held before. A click in another window made during
-// the search runs after it, unless the user chose Quit.
+// state keeps what it held before. A click in another window made before
+// has taken effect.
 void TestLongRun::closingOrQuitStopsTheSearch() {
   QFETCH(std::function<void(Searcher&)>, stop);
-  QFETCH(int, otherClicksAfter);
   Other& other = WindowInstance<Other>();
   Searcher& searcher = WindowInstance<Searcher>();
   searcher.Show();
@@ -234,7 +291,7 @@ void TestLongRun::closingOrQuitStopsTheSearch() {
   QCOMPARE(searcher.Text("Result"), QString(SearchStopped));
   QCOMPARE(Globals::TempKelvin, 300.0);
   QVERIFY(searcher.control("calculate").isEnabled());
-  QCOMPARE(other.clicks, otherClicksAfter);
+  QCOMPARE(other.clicks, 1);
 
   // The next search runs to its end.
   searcher.afterRow = nullptr;

@@ -252,6 +252,15 @@ bool ShowsComputation(Window& window, const Computation& computation) {
   return !shown.isEmpty() && !IsFluidMessage(shown);
 }
 
+// Neither the computation nor any of its results shows.
+void ExpectNothingComputedShown(Window& window, const Computation& computation) {
+  QVERIFY(!ShowsComputation(window, computation));
+  for (const char* result : computation.results)
+    QVERIFY2(window.Text(result).isEmpty(), result);
+  for (const char* name : computation.lists)
+    QVERIFY2(window.control<QTableWidget>(name).rowCount() == 0, name);
+}
+
 // What the windows share; a computation that does not happen changes none.
 struct Shared {
   double kelvin, pressure;
@@ -371,7 +380,8 @@ void TestAcceptedFluid::nothingOfAFluidNoLongerAcceptedRemains_data() {
 }
 
 // Computes with brine at salinity 10, then "continue" accepts salinity 20
-// (or "clear" leaves no fluid) and the user comes back: the window shows
+// (or "clear" leaves no fluid): at once, open beside the fluid window, the
+// window shows nothing of the brine; once the user comes back it shows
 // just what it shows before any computation, whatever the user typed stays.
 void TestAcceptedFluid::nothingOfAFluidNoLongerAcceptedRemains() {
   QFETCH(int, computation);
@@ -386,10 +396,12 @@ void TestAcceptedFluid::nothingOfAFluidNoLongerAcceptedRemains() {
   QVERIFY(ShowsComputation(window, c));
   if (cleared) {
     Click(WindowInstance<Start2Window>(), "Clear");
+    ExpectNothingComputedShown(window, c);
     DefineFluid("20", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
   } else {
     DefineFluid("20", {});
   }
+  ExpectNothingComputedShown(window, c);
   Reactivate(window);
   QCOMPARE(ShownResults(window, c), fresh);
 }

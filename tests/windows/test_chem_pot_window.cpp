@@ -154,8 +154,9 @@ void TestChemPotWindow::complexRootListsZeroForEveryComponent() {
   QCOMPARE(Column(window, 1), QStringList({"no solution", "no solution"}));
 }
 
-// Calculating and "clear" empty the list; choosing again replaces it; a new
-// fluid does not change what this window's roots are.
+// Calculating and "clear" empty the list; choosing again replaces it;
+// another window's calculation does not change what this window's roots
+// are, another fluid accepted takes them away at once.
 void TestChemPotWindow::listBelongsToTheLastRootChosen() {
   DefineBrineWithCarbonDioxide();
   const Globals::Composition brine = Globals::fraction;
@@ -169,13 +170,18 @@ void TestChemPotWindow::listBelongsToTheLastRootChosen() {
   QCOMPARE(List(window).rowCount(), 3);
 
   const double vapour = Globals::MolarVolumes[2];
-  DefineFluid("0", {{"H2Onumber", "1"}, {"CO2number", ""}});
+  Globals::MolarVolumes[2] = 80;
   Globals::TempKelvin = 700;
   Click(window, "Choice1");
   Click(window, "Choice2");
   QCOMPARE(Column(window, 0), QStringList({"NaCl", "H2O", "CO2"}));
   QCOMPARE(Cell(List(window), 2, 1),
            Str(Globals::ChemicalPotential(2, brine, salinity, 400, vapour)));
+
+  DefineFluid("0", {{"H2Onumber", "1"}, {"CO2number", ""}});
+  QCOMPARE(List(window).rowCount(), 0);
+  Click(window, "Choice2");
+  QCOMPARE(List(window).rowCount(), 0);
 
   Calculate(window, "2", "400");
   QCOMPARE(List(window).rowCount(), 0);

@@ -181,8 +181,8 @@ void TestFugacityWindow::refusedEntryEmptiesTheResultsAndTheList() {
   QVERIFY(window.control("StaticText8").isVisible());
 }
 
-// Another window's calculation and a new fluid change the shared state, not
-// the roots this window lists.
+// Another window's calculation changes the shared state, not the roots this
+// window lists; another fluid accepted takes them away at once.
 void TestFugacityWindow::rootChoiceKeepsToThisWindowsLastCalculation() {
   DefineFluid("0", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
   FugacityWindow& window = OpenProcedure<FugacityWindow>("Fugacities");
@@ -195,12 +195,17 @@ void TestFugacityWindow::rootChoiceKeepsToThisWindowsLastCalculation() {
   TypeInto(pressures, "dataEntry", "55");
   TypeInto(pressures, "dataEntry1", "700");
   Click(pressures, "calculate");
-  DefineFluid("0", {{"H2Onumber", "1"}, {"CO2number", ""}});
 
   Click(window, "Choice1");
   Click(window, "Choice0");
   QCOMPARE(Rows(window), before);
   QCOMPARE(window.Text("Result"), volume);
+
+  DefineFluid("0", {{"H2Onumber", "1"}, {"CO2number", ""}});
+  QCOMPARE(Rows(window), QList<QStringList>());
+  Click(window, "Choice0");
+  QCOMPARE(Rows(window), QList<QStringList>());
+  QCOMPARE(window.Text("Result"), QString());
 }
 
 void TestFugacityWindow::nothingIsListedBeforeACalculationOrAfterClear() {

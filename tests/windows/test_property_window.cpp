@@ -199,8 +199,8 @@ void TestPropertyWindow::rootsWithoutAPropertyShowTheNeutralZero() {
   }
 }
 
-// Another window's calculation and a new fluid change the shared record,
-// not what this window's roots are.
+// Another window's calculation changes the shared record, not what this
+// window's roots are; another fluid accepted takes them away at once.
 void TestPropertyWindow::rootChoiceKeepsToThisWindowsLastCalculation() {
   DefineBrineWithCarbonDioxide();
   const Globals::Composition brine = Globals::fraction;
@@ -211,14 +211,18 @@ void TestPropertyWindow::rootChoiceKeepsToThisWindowsLastCalculation() {
 
   PressureWindow& pressures = OpenProcedure<PressureWindow>("Pressures");
   Calculate(pressures, "55", "700");
-  DefineFluid("0", {{"H2Onumber", "1"}, {"CO2number", ""}});
   // As a later calculation in a window with roots would leave them.
   Globals::MolarVolumes[2] = 80;
   Globals::TempKelvin = 700;
   Click(window, "Choice2");
   QCOMPARE(window.Text("Result"), Str(vapour));
   QCOMPARE(window.Text("Result1"), Str(Globals::Gibbs(brine, salinity, 400, vapour)));
-  QVERIFY(window.Text("Result1") != Str(Globals::Gibbs(Globals::fraction, 0, 400, vapour)));
+
+  DefineFluid("0", {{"H2Onumber", "1"}, {"CO2number", ""}});
+  QCOMPARE(window.Text("Result"), QString());
+  Click(window, "Choice2");
+  QCOMPARE(window.Text("Result"), QString());
+  QCOMPARE(window.Text("Result1"), QString());
 }
 
 // The unit applies when "calculate" reads the typed temperature: switching

@@ -145,7 +145,7 @@ void TestVolumeWindow::zeroPressureGivesZeroRoots() {
 }
 
 // Another window's calculation changes the shared record, not what this
-// window's roots are.
+// window's roots are; another fluid accepted takes them away at once.
 void TestVolumeWindow::rootChoiceKeepsToThisWindowsLastCalculation() {
   VolumeWindow& window = OpenForBrineWithCarbonDioxide();
   Calculate(window, "1", "400");
@@ -157,11 +157,16 @@ void TestVolumeWindow::rootChoiceKeepsToThisWindowsLastCalculation() {
   TypeInto(pressures, "dataEntry1", "700");
   Click(pressures, "calculate");
   QCOMPARE(Globals::MolarVolumes[0], 55.0);
-  DefineFluid("0", {{"H2Onumber", "1"}, {"CO2number", ""}});
 
   Click(window, "Choice0");
   QCOMPARE(Shown(window, "Result"), Str(middle));
   QCOMPARE(Shown(window, "DensityResult"), Str(Globals::Density(fluid, middle)));
+
+  DefineFluid("0", {{"H2Onumber", "1"}, {"CO2number", ""}});
+  QCOMPARE(Shown(window, "TextChoice0"), QString());
+  Click(window, "Choice0");
+  QCOMPARE(Shown(window, "Result"), QString());
+  QCOMPARE(Shown(window, "DensityResult"), QString());
 }
 
 void TestVolumeWindow::rootChoiceShowsNothingBeforeACalculationOrAfterClear() {
