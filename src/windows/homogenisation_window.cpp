@@ -207,6 +207,8 @@ void BubbleDewPoint::calculate_Action() {
   UnmarkSolutionPhase();
   const std::optional<Fluid> fluid = AcceptedFluid();
   if (!fluid) return;
+  const std::optional<PhaseStart> phases = ShownStart();
+  if (!phases) return;
   const std::optional<double> given = GivenValue();
   if (!given) return;
   const bool pressureSought = Given() == Globals::GivenQuantity::Temperature;
@@ -214,8 +216,6 @@ void BubbleDewPoint::calculate_Action() {
       pressureSought ? PositiveEntry("dataEntry2", "homogenization pressure", "MPa")
                      : PositiveEntry("dataEntry2", "homogenization temperature", "K");
   if (!start) return;
-  const std::optional<PhaseStart> phases = ShownStart();
-  if (!phases) return;
   ClearMessage();
   const Globals::HomogenisationInput in{fluid->fraction, fluid->salinity, Given(),   *given,
                                         *start,          Mode(),          phases->x, phases->y};

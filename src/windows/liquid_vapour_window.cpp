@@ -169,6 +169,8 @@ void LiquidVapourEq::calculate_Action() {
   EmptyResults();
   const std::optional<Fluid> fluid = AcceptedFluid();
   if (!fluid) return;
+  const std::optional<PhaseStart> phases = ShownStart();
+  if (!phases) return;
   const std::optional<double> V = TypedMolarVolume(*fluid);
   if (!V) return;
   const std::optional<double> T = PositiveKelvin();
@@ -177,8 +179,6 @@ void LiquidVapourEq::calculate_Action() {
   if (!P) return;
   const std::optional<double> beta = TypedEntry("dataEntry3", "volume fraction of vapour phase");
   if (!beta) return;
-  const std::optional<PhaseStart> phases = ShownStart();
-  if (!phases) return;
   ClearMessage();
   const Globals::LiquidVapourInput in{fluid->fraction, fluid->salinity, *V, *T, *P,
                                       *beta,           phases->K};

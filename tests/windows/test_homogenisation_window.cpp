@@ -56,6 +56,7 @@ class TestHomogenisationWindow : public QObject {
   void runsThatFindNoSolutionSaySo();
   void givenTemperatureIsThisWindowsOwn();
   void runStartsFromWhatItsListsShow();
+  void calculateWithoutAFirstApproachSaysWhatToDo();
   void entriesThatAreNoNumberAreRefused();
   void refusalsEmptyEveryResult();
   void messagesShowWhereTheUserLooks();
@@ -283,6 +284,47 @@ void TestHomogenisationWindow::runStartsFromWhatItsListsShow() {
   QCOMPARE(QStringList({window.Text("Answer"), window.Text("ResultText")}), alone);
 }
 
+// Before a first approach of the fluid accepted now, "calculate" says what
+// to do before it reads any start value, and computes nothing: in a fresh
+// window (with the start value empty or not a number), once another fluid
+// is accepted, after "clear" and after a refused first approach.
+void TestHomogenisationWindow::calculateWithoutAFirstApproachSaysWhatToDo() {
+  BubbleDewPoint& window = OpenFor("0", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } cases[] = {
+      {"fresh window", [&] { TypeInto(window, "dataEntryTh", "573.15"); }},
+      {"start value no number", [&] { TypeInto(window, "dataEntry2", "abc"); }},
+      {"another fluid accepted",
+       [&] {
+         SolveAt(window, "Liquid1", "573.15");
+         DefineFluid("5", {});
+       }},
+      {"clear",
+       [&] {
+         SolveAt(window, "Liquid1", "573.15");
+         Click(window, "Clear");
+         TypeInto(window, "dataEntryTh", "573.15");
+         TypeInto(window, "dataEntry2", "30");
+       }},
+      {"refused first approach",
+       [&] {
+         SolveAt(window, "Liquid1", "573.15");
+         TypeInto(window, "dataEntryTh", "0");
+         Click(window, "FirstApproach");
+         TypeInto(window, "dataEntryTh", "573.15");
+       }},
+  };
+  for (const auto& c : cases) {
+    c.act();
+    Click(window, "calculate");
+    QVERIFY2(window.Text("ResultText") == NoFirstApproach, c.what);
+    ExpectNoResults(window, ResultLists);
+    QVERIFY2(window.Text("PhaseX1") == "Phase X", c.what);
+  }
+}
+
 void TestHomogenisationWindow::entriesThatAreNoNumberAreRefused() {
   BubbleDewPoint& window = OpenFor("0", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
   SolveAt(window, "Liquid1", "573.15");
@@ -298,6 +340,7 @@ void TestHomogenisationWindow::entriesThatAreNoNumberAreRefused() {
                {"dataEntry2", "12 MPa", "calculate"}};
   for (const auto& c : cases) {
     TypeInto(window, "dataEntryTh", "573.15");
+    Click(window, "FirstApproach");
     TypeInto(window, "dataEntry2", "30");
     TypeInto(window, c.field, c.text);
     Click(window, c.button);
@@ -365,10 +408,16 @@ void TestHomogenisationWindow::messagesShowWhereTheUserLooks() {
   ExpectMessagesInView(
       window,
       {
+          {"no first approach",
+           [&] {
+             TypeInto(window, "dataEntryTh", "573.15");
+             Click(window, "calculate");
+           },
+           NoFirstApproach, false},
           {"refused temperature",
            [&] {
              TypeInto(window, "dataEntryTh", "-5");
-             Click(window, "calculate");
+             Click(window, "FirstApproach");
            },
            "temperature: not above 0 K", false},
           {"refused fluid",
@@ -403,8 +452,7 @@ void TestHomogenisationWindow::messagesShowWhereTheUserLooks() {
 // pressure of 1e999 read as the largest double) the first approach of a
 // brine has no finite start: the window says so, shows nothing, and keeps
 // the shared values; below 0 K the entry is refused. No nan or inf is
-// ever shown, and the next "calculate" refuses an entry: the temperature,
-// or the empty start value.
+// ever shown, and the next "calculate" says there is no first approach.
 void TestHomogenisationWindow::firstApproachesWithoutFiniteValuesFillNothing() {
   BubbleDewPoint& window = OpenFor("10", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
   SolveAt(window, "Liquid1", "573.15");
@@ -435,7 +483,7 @@ void TestHomogenisationWindow::firstApproachesWithoutFiniteValuesFillNothing() {
     QCOMPARE(Globals::PresMPa, P);
     ExpectOnlyNumbersShown(window);
     Click(window, "calculate");
-    QVERIFY2(window.Text("ResultText").contains(": not "), c.text);
+    QCOMPARE(window.Text("ResultText"), NoFirstApproach);
     ExpectNoResults(window, ResultLists);
     ExpectOnlyNumbersShown(window);
   }
