@@ -112,8 +112,9 @@ class CalculatorWindow : public Window {
   void ForgetFluidResults() override;
   void RefuseFluid(const QString& why) override;
   void TakeBackFluidMessage() override;
-  // Empties the results and the result lists.
-  void EmptyResults();
+  // Empties the results and the result lists; a window that marks more of
+  // its controls beside a result takes the marks back here too.
+  virtual void EmptyResults();
 
   const CalculatorDesign& design() const { return design_; }
 

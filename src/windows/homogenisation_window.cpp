@@ -180,7 +180,6 @@ void BubbleDewPoint::Liquid1_Action() {
 
 void BubbleDewPoint::FirstApproach_Action() {
   EmptyFirstApproach();
-  UnmarkSolutionPhase();
   const std::optional<Fluid> fluid = AcceptedFluid();
   if (!fluid) return;
   const std::optional<double> given = GivenValue();
@@ -204,7 +203,6 @@ void BubbleDewPoint::FirstApproach_Action() {
 // nothing. The lists keep the start, so the next run starts from it again.
 void BubbleDewPoint::calculate_Action() {
   EmptyResults();
-  UnmarkSolutionPhase();
   const std::optional<Fluid> fluid = AcceptedFluid();
   if (!fluid) return;
   const std::optional<PhaseStart> phases = ShownStart();
@@ -230,14 +228,11 @@ void BubbleDewPoint::calculate_Action() {
   MarkSolutionPhase(result);
 }
 
-void BubbleDewPoint::UnmarkSolutionPhase() {
+// No heading stays marked over emptied results.
+void BubbleDewPoint::EmptyResults() {
+  PhaseEquilibriumWindow::EmptyResults();
   SetText("PhaseX1", QStringLiteral("Phase X"));
   SetText("PhaseY1", QStringLiteral("Phase Y"));
-}
-
-void BubbleDewPoint::ForgetFluidResults() {
-  PhaseEquilibriumWindow::ForgetFluidResults();
-  UnmarkSolutionPhase();
 }
 
 // A bubble point marks the phase of the smaller molar volume as the
@@ -256,7 +251,8 @@ void BubbleDewPoint::MarkSolutionPhase(const Globals::EquilibriumResult& result)
 }
 
 // The given-quantity switch, the unit, the captions, the scroll position and
-// every shared value stay as they are.
+// every shared value stay as they are; the solution marks go with the
+// results.
 void BubbleDewPoint::Clear_Action() {
   CalculatorWindow::Clear_Action();
   SetValue("Liquid1", false);

@@ -57,6 +57,7 @@ class TestHomogenisationWindow : public QObject {
   void givenTemperatureIsThisWindowsOwn();
   void runStartsFromWhatItsListsShow();
   void calculateWithoutAFirstApproachSaysWhatToDo();
+  void noSolutionMarkStaysOverEmptiedResults();
   void entriesThatAreNoNumberAreRefused();
   void refusalsEmptyEveryResult();
   void messagesShowWhereTheUserLooks();
@@ -325,6 +326,36 @@ void TestHomogenisationWindow::calculateWithoutAFirstApproachSaysWhatToDo() {
   }
 }
 
+// A dew point marks the vapour's heading "Phase Y, solution". Whatever
+// empties the results takes the mark with them: a refused edit of the
+// lists, "clear", another fluid accepted.
+void TestHomogenisationWindow::noSolutionMarkStaysOverEmptiedResults() {
+  BubbleDewPoint& window = OpenFor("0", {{"H2Onumber", "1"}});
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } cases[] = {
+      {"refused list edit", [&] { EditFraction(window, "ListBoxPhaseY", "H2O", "x"); }},
+      {"clear", [&] { Click(window, "Clear"); }},
+      {"another fluid accepted",
+       [&] {
+         DefineFluid("5", {});
+         window.Show();
+         QTRY_VERIFY(window.isActiveWindow());
+       }},
+  };
+  for (const auto& c : cases) {
+    DefineFluid("0", {{"H2Onumber", "1"}});
+    SolveAt(window, "Vapour1", "573.15");
+    QVERIFY2(window.Text("PhaseY1") == "Phase Y, solution", c.what);
+    c.act();
+    ExpectNoResults(window, ResultLists);
+    QVERIFY2(ListOf(window, "ListBoxPhaseY1").rowCount() == 0, c.what);
+    QVERIFY2(window.Text("PhaseX1") == "Phase X", c.what);
+    QVERIFY2(window.Text("PhaseY1") == "Phase Y", c.what);
+  }
+}
+
 void TestHomogenisationWindow::entriesThatAreNoNumberAreRefused() {
   BubbleDewPoint& window = OpenFor("0", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
   SolveAt(window, "Liquid1", "573.15");
@@ -489,6 +520,7 @@ void TestHomogenisationWindow::firstApproachesWithoutFiniteValuesFillNothing() {
   }
 }
 
+// "clear" takes the solution mark with the results it marked.
 void TestHomogenisationWindow::clearKeepsModesCaptionsAndSharedState() {
   BubbleDewPoint& window = OpenFor("0", {{"H2Onumber", "1"}});
   Click(window, "Celsius");
@@ -504,7 +536,7 @@ void TestHomogenisationWindow::clearKeepsModesCaptionsAndSharedState() {
         "ListBoxVmY", "ListBoxDY", "ListBoxPhaseY", "ListBoxPhaseY1", "ListBoxPhaseY2"})
     QCOMPARE(ListOf(window, list).rowCount(), 0);
   QVERIFY(window.Value("Celsius") && window.Value("RadioButtonTh"));
-  QCOMPARE(window.Text("PhaseX1"), QString("Phase X, solution"));
+  QCOMPARE(window.Text("PhaseX1"), QString("Phase X"));
   QCOMPARE(Globals::xgas, x);
   QCOMPARE(Globals::TempKelvin, T);
   QCOMPARE(Globals::PresMPa, P);
@@ -528,6 +560,7 @@ void TestHomogenisationWindow::closingTheWindowStopsARunThatWritesNothing() {
   QCOMPARE(ImpatientUser::passes, 3);
   QCOMPARE(window.Text("ResultText"), QString("stopped"));
   ExpectNoResults(window, ResultLists);
+  QCOMPARE(window.Text("PhaseX1"), QString("Phase X"));
   QCOMPARE(Globals::xgas, x);
   QCOMPARE(Globals::ygas, y);
   QCOMPARE(Globals::K_liq_vap, K);
