@@ -194,13 +194,14 @@ void BubbleDewPoint::FirstApproach_Action() {
   Globals::TempKelvin = start.temperature;
   Globals::PresMPa = start.pressure;
   SetText("dataEntry2", Str(start.startValue));
-  ShowFirstApproach({start.x, start.y, start.K}, fluid->fraction);
+  ShowStart({start.x, start.y, start.K}, fluid->fraction);
 }
 
 // The run takes the given value typed in this window, the start value and
-// the start compositions as its lists show them, and writes the phases it
-// found into the shared state only at its end; a run the user stops writes
-// nothing. The lists keep the start, so the next run starts from it again.
+// the start compositions as its lists show them. A finished run leaves its
+// last pass's compositions in the lists, as the start of the next run, and
+// writes them into the shared state; a run that found no phases, or that
+// the user stopped, leaves the start and the shared state as they were.
 void BubbleDewPoint::calculate_Action() {
   EmptyResults();
   const std::optional<Fluid> fluid = AcceptedFluid();
@@ -220,11 +221,7 @@ void BubbleDewPoint::calculate_Action() {
   const Globals::EquilibriumResult result =
       RunLongSearch(*this, [&] { return Globals::Homogenisation(in); });
   ShowEquilibrium(*this, result, in.bulk);
-  if (result.phasesFound) {
-    Globals::xgas = result.phaseX.composition;
-    Globals::ygas = result.phaseY.composition;
-    Globals::K_liq_vap = result.distributionCoefficients;
-  }
+  KeepLastPass(result, in.bulk);
   MarkSolutionPhase(result);
 }
 

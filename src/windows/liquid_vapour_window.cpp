@@ -147,7 +147,7 @@ void LiquidVapourEq::CalFirstApproach_Action() {
   Globals::PresMPa = start.pressure;
   SetText("dataEntry3", Str(start.vapourVolumeFraction));
   SetText("dataEntry2", Str(start.pressure));
-  ShowFirstApproach({start.x, start.y, start.K}, fluid->fraction);
+  ShowStart({start.x, start.y, start.K}, fluid->fraction);
 }
 
 // A molar volume not above the fluid's co-volume is no state of it.

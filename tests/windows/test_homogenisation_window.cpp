@@ -4,6 +4,8 @@
 #include "eos/background_task.h"
 #include "eos/components.h"
 #include "eos/module_state.h"
+#include "equilibrium/first_approach.h"
+#include "equilibrium/homogenisation.h"
 #include "equilibrium_window_test.h"
 #include "windows/homogenisation_window.h"
 #include "windows/liquid_vapour_window.h"
@@ -56,6 +58,7 @@ class TestHomogenisationWindow : public QObject {
   void runsThatFindNoSolutionSaySo();
   void givenTemperatureIsThisWindowsOwn();
   void runStartsFromWhatItsListsShow();
+  void secondRunContinuesFromTheLastPass();
   void calculateWithoutAFirstApproachSaysWhatToDo();
   void noSolutionMarkStaysOverEmptiedResults();
   void entriesThatAreNoNumberAreRefused();
@@ -283,6 +286,74 @@ void TestHomogenisationWindow::runStartsFromWhatItsListsShow() {
   QCOMPARE(ColumnOf(window, "ListBoxPhaseX") + ColumnOf(window, "ListBoxPhaseY"), listed);
   Click(window, "calculate");
   QCOMPARE(QStringList({window.Text("Answer"), window.Text("ResultText")}), alone);
+}
+
+// CH4 0.5 / nC4H10 0.5 at 373.15 K has two dew pressures. From the first
+// approach the run finds the lower one. Pressed again without a new first
+// approach it continues from its last pass, which its lists now show, and
+// finds the upper one, whatever another window left in the shared phases
+// meanwhile; an edit of the lists changes that start. Each press is the
+// library's run from the same start, and each dew point has one fugacity
+// per component in both phases.
+void TestHomogenisationWindow::secondRunContinuesFromTheLastPass() {
+  BubbleDewPoint& window = OpenFor("0", {{"CH4number", "0.5"}, {"nC4H10number", "0.5"}});
+  SolveAt(window, "Vapour1", "373.15");
+  Globals::Composition z{};
+  z[Globals::CH4] = 0.5;
+  z[Globals::nC4H10] = 0.5;
+  const Globals::HomogenisationStart approach = Globals::HomogenisationFirstApproach(
+      z, Globals::GivenQuantity::Temperature, 373.15, Globals::DewMode);
+  Globals::HomogenisationInput in{z,
+                                  0,
+                                  Globals::GivenQuantity::Temperature,
+                                  373.15,
+                                  Val(window.Text("dataEntry2")),
+                                  Globals::DewMode,
+                                  approach.x,
+                                  approach.y};
+  Globals::EquilibriumResult run;
+  auto expectRun = [&](const char* what) {
+    run = Globals::Homogenisation(in);
+    QVERIFY2(run.message == Globals::EquilibriumMessage::Solution, what);
+    QCOMPARE(window.Text("ResultText"), QString("Solution after %1 iterations").arg(run.lastPass));
+    QCOMPARE(window.Text("Answer"), Str(run.answer));
+    QCOMPARE(window.Text("PhaseY1"), QString("Phase Y, solution"));
+    const QStringList fX = ColumnOf(window, "ListBoxPhaseX2");
+    const QStringList fY = ColumnOf(window, "ListBoxPhaseY2");
+    for (int row = 0; row < 2; ++row)
+      QVERIFY2(ShowsValue(fX[row], Val(fY[row]), 2e-6), qPrintable(fX[row] + " " + fY[row]));
+    const auto shownPhase = [&](const Globals::Composition& phase) {
+      return QStringList({Str(phase[Globals::CH4]), Str(phase[Globals::nC4H10])});
+    };
+    QCOMPARE(ColumnOf(window, "ListBoxPhaseX"), shownPhase(run.phaseX.composition));
+    QCOMPARE(ColumnOf(window, "ListBoxPhaseY"), shownPhase(run.phaseY.composition));
+    in.startX = run.phaseX.composition;
+    in.startY = run.phaseY.composition;
+  };
+  expectRun("from the first approach");
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(window.Text("ResultText"), QString("Solution after 35 iterations"));
+  QCOMPARE(window.Text("Answer"), QString("5.2533"));
+
+  LiquidVapourEq& split = OpenProcedure<LiquidVapourEq>("LiquidVapour");
+  TypeInto(split, "dataEntry1", "400");
+  Click(split, "CalFirstApproach");
+  QVERIFY(Globals::xgas != in.startX);
+  window.Show();
+  QTRY_VERIFY(window.isActiveWindow());
+  Click(window, "calculate");
+  expectRun("from the last pass");
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(window.Text("ResultText"), QString("Solution after 1073 iterations"));
+  QCOMPARE(window.Text("Answer"), QString("9.068545"));
+
+  // Continued once more unedited, the run would end elsewhere.
+  const Globals::EquilibriumResult unedited = Globals::Homogenisation(in);
+  EditFraction(window, "ListBoxPhaseX", "CH4", "0.3");
+  in.startX[Globals::CH4] = 0.3;
+  Click(window, "calculate");
+  expectRun("from the edited last pass");
+  QVERIFY(run.answer != unedited.answer);
 }
 
 // Before a first approach of the fluid accepted now, "calculate" says what
