@@ -61,8 +61,11 @@ class CalculatorWindow : public Window {
   void Choice2_Action();
   void Clear_Action();
 
-  // Writes the message field: why the window computed nothing, or how its
-  // search ended. Every message goes through here.
+  // Writes a message into the message field: why the window computed
+  // nothing, or how its search ended. Every refusal comes through here, and
+  // so does every message of a phase-equilibrium window, which brings it
+  // into view. Emptying the field does not: it goes with the results, or
+  // once a fluid message is out of date, and brings nothing into view.
   virtual void ShowMessage(const QString& message);
 
  protected:
