@@ -61,8 +61,11 @@ class CalculatorWindow : public Window {
   void Choice2_Action();
   void Clear_Action();
 
-  // Writes the message field: why the window computed nothing, or how its
-  // search ended. Every message goes through here.
+  // Writes a message into the message field: why the window computed
+  // nothing, or how its search ended. Every refusal comes through here, and
+  // so does every message of a phase-equilibrium window, which brings it
+  // into view. Emptying the field does not: it goes with the results, or
+  // once a fluid message is out of date, and brings nothing into view.
   virtual void ShowMessage(const QString& message);
 
  protected:
@@ -112,8 +115,9 @@ class CalculatorWindow : public Window {
   void ForgetFluidResults() override;
   void RefuseFluid(const QString& why) override;
   void TakeBackFluidMessage() override;
-  // Empties the results and the result lists.
-  void EmptyResults();
+  // Empties the results and the result lists; a window that marks more of
+  // its controls beside a result takes the marks back here too.
+  virtual void EmptyResults();
 
   const CalculatorDesign& design() const { return design_; }
 

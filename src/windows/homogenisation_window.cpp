@@ -180,7 +180,6 @@ void BubbleDewPoint::Liquid1_Action() {
 
 void BubbleDewPoint::FirstApproach_Action() {
   EmptyFirstApproach();
-  UnmarkSolutionPhase();
   const std::optional<Fluid> fluid = AcceptedFluid();
   if (!fluid) return;
   const std::optional<double> given = GivenValue();
@@ -195,18 +194,20 @@ void BubbleDewPoint::FirstApproach_Action() {
   Globals::TempKelvin = start.temperature;
   Globals::PresMPa = start.pressure;
   SetText("dataEntry2", Str(start.startValue));
-  ShowFirstApproach({start.x, start.y, start.K}, fluid->fraction);
+  ShowStart({start.x, start.y, start.K}, fluid->fraction);
 }
 
 // The run takes the given value typed in this window, the start value and
-// the start compositions as its lists show them, and writes the phases it
-// found into the shared state only at its end; a run the user stops writes
-// nothing. The lists keep the start, so the next run starts from it again.
+// the start compositions as its lists show them. A finished run leaves its
+// last pass's compositions in the lists, as the start of the next run, and
+// writes them into the shared state; a run that found no phases, or that
+// the user stopped, leaves the start and the shared state as they were.
 void BubbleDewPoint::calculate_Action() {
   EmptyResults();
-  UnmarkSolutionPhase();
   const std::optional<Fluid> fluid = AcceptedFluid();
   if (!fluid) return;
+  const std::optional<PhaseStart> phases = ShownStart();
+  if (!phases) return;
   const std::optional<double> given = GivenValue();
   if (!given) return;
   const bool pressureSought = Given() == Globals::GivenQuantity::Temperature;
@@ -214,30 +215,21 @@ void BubbleDewPoint::calculate_Action() {
       pressureSought ? PositiveEntry("dataEntry2", "homogenization pressure", "MPa")
                      : PositiveEntry("dataEntry2", "homogenization temperature", "K");
   if (!start) return;
-  const std::optional<PhaseStart> phases = ShownStart();
-  if (!phases) return;
   ClearMessage();
   const Globals::HomogenisationInput in{fluid->fraction, fluid->salinity, Given(),   *given,
                                         *start,          Mode(),          phases->x, phases->y};
   const Globals::EquilibriumResult result =
       RunLongSearch(*this, [&] { return Globals::Homogenisation(in); });
   ShowEquilibrium(*this, result, in.bulk);
-  if (result.phasesFound) {
-    Globals::xgas = result.phaseX.composition;
-    Globals::ygas = result.phaseY.composition;
-    Globals::K_liq_vap = result.distributionCoefficients;
-  }
+  KeepLastPass(result, in.bulk);
   MarkSolutionPhase(result);
 }
 
-void BubbleDewPoint::UnmarkSolutionPhase() {
+// No heading stays marked over emptied results.
+void BubbleDewPoint::EmptyResults() {
+  PhaseEquilibriumWindow::EmptyResults();
   SetText("PhaseX1", QStringLiteral("Phase X"));
   SetText("PhaseY1", QStringLiteral("Phase Y"));
-}
-
-void BubbleDewPoint::ForgetFluidResults() {
-  PhaseEquilibriumWindow::ForgetFluidResults();
-  UnmarkSolutionPhase();
 }
 
 // A bubble point marks the phase of the smaller molar volume as the
@@ -256,7 +248,8 @@ void BubbleDewPoint::MarkSolutionPhase(const Globals::EquilibriumResult& result)
 }
 
 // The given-quantity switch, the unit, the captions, the scroll position and
-// every shared value stay as they are.
+// every shared value stay as they are; the solution marks go with the
+// results.
 void BubbleDewPoint::Clear_Action() {
   CalculatorWindow::Clear_Action();
   SetValue("Liquid1", false);

@@ -29,7 +29,7 @@ class BubbleDewPoint : public PhaseEquilibriumWindow {
 
  protected:
   void Event_Resizing() override;
-  void ForgetFluidResults() override;
+  void EmptyResults() override;
 
  private:
   Globals::GivenQuantity Given() const;
@@ -39,7 +39,6 @@ class BubbleDewPoint : public PhaseEquilibriumWindow {
   // line says.
   std::optional<double> GivenValue();
   void MarkSolutionPhase(const Globals::EquilibriumResult& result);
-  void UnmarkSolutionPhase();
 
   static constexpr ScrolledFrame Frame{.contentHeight = 925};
 };

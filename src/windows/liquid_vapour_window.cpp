@@ -147,7 +147,7 @@ void LiquidVapourEq::CalFirstApproach_Action() {
   Globals::PresMPa = start.pressure;
   SetText("dataEntry3", Str(start.vapourVolumeFraction));
   SetText("dataEntry2", Str(start.pressure));
-  ShowFirstApproach({start.x, start.y, start.K}, fluid->fraction);
+  ShowStart({start.x, start.y, start.K}, fluid->fraction);
 }
 
 // A molar volume not above the fluid's co-volume is no state of it.
@@ -169,6 +169,8 @@ void LiquidVapourEq::calculate_Action() {
   EmptyResults();
   const std::optional<Fluid> fluid = AcceptedFluid();
   if (!fluid) return;
+  const std::optional<PhaseStart> phases = ShownStart();
+  if (!phases) return;
   const std::optional<double> V = TypedMolarVolume(*fluid);
   if (!V) return;
   const std::optional<double> T = PositiveKelvin();
@@ -177,8 +179,6 @@ void LiquidVapourEq::calculate_Action() {
   if (!P) return;
   const std::optional<double> beta = TypedEntry("dataEntry3", "volume fraction of vapour phase");
   if (!beta) return;
-  const std::optional<PhaseStart> phases = ShownStart();
-  if (!phases) return;
   ClearMessage();
   const Globals::LiquidVapourInput in{fluid->fraction, fluid->salinity, *V, *T, *P,
                                       *beta,           phases->K};

@@ -54,8 +54,7 @@ void PhaseEquilibriumWindow::StoreEdit(const char* list, int row,
   RefuseEntry(QString::fromUtf8(caption) + QStringLiteral(": not a number"));
 }
 
-void PhaseEquilibriumWindow::ShowFirstApproach(const PhaseStart& start,
-                                               const Globals::Composition& bulk) {
+void PhaseEquilibriumWindow::ShowStart(const PhaseStart& start, const Globals::Composition& bulk) {
   start_ = start;
   Globals::xgas = start.x;
   Globals::ygas = start.y;
@@ -67,6 +66,15 @@ void PhaseEquilibriumWindow::ShowFirstApproach(const PhaseStart& start,
 std::optional<PhaseStart> PhaseEquilibriumWindow::ShownStart() {
   if (!start_) RefuseEntry(QStringLiteral("no first approach: press \"calculate first approach\""));
   return start_;
+}
+
+// A start forgotten while the run went on (another fluid accepted) stays
+// forgotten: the run's phases belong to the fluid before.
+void PhaseEquilibriumWindow::KeepLastPass(const Globals::EquilibriumResult& result,
+                                          const Globals::Composition& bulk) {
+  if (!start_ || !result.phasesFound) return;
+  ShowStart({result.phaseX.composition, result.phaseY.composition, result.distributionCoefficients},
+            bulk);
 }
 
 void PhaseEquilibriumWindow::KeepCoefficients(const Globals::ComponentVector& K) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "equilibrium/equilibrium_result.h"
 #include "windows/calculator.h"
 
 namespace app {
@@ -47,13 +48,16 @@ class PhaseEquilibriumWindow : public CalculatorWindow {
  protected:
   PhaseEquilibriumWindow(CalculatorDesign design, EquilibriumDesign equilibrium);
 
-  // Keeps a first approach as the window's start, writes it into the shared
-  // xgas, ygas and K_liq_vap, and fills both lists with the present
-  // components of the bulk fluid.
-  void ShowFirstApproach(const PhaseStart& start, const Globals::Composition& bulk);
+  // Keeps a start (a first approach, or the last pass of a run) as the
+  // window's own, writes it into the shared xgas, ygas and K_liq_vap, and
+  // fills both lists with the present components of the bulk fluid.
+  void ShowStart(const PhaseStart& start, const Globals::Composition& bulk);
   // The start the lists show; none, and the window says so, before a first
   // approach of the fluid accepted now.
   std::optional<PhaseStart> ShownStart();
+  // A finished run that found its phases leaves its last pass, both phases
+  // and their K-values, as the start of the next run.
+  void KeepLastPass(const Globals::EquilibriumResult& result, const Globals::Composition& bulk);
   // The distribution coefficients a finished run leaves for the next one.
   void KeepCoefficients(const Globals::ComponentVector& K);
   // Empties the results, the start values and both phase lists.

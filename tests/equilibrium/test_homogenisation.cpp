@@ -95,6 +95,36 @@ TEST(Homogenisation, ABubblePointWaitsForItsIncipientPhaseToSettle) {
   EXPECT_GT(std::fabs(r.phaseY.composition[CO2] - 0.766402), 3e-5);
 }
 
+// CH4 0.5 / nC4H10 0.5 at 373.15 K condenses at two pressures. From the
+// first approach the run ends at the lower; started again from the phases
+// of its last pass, with the same start pressure, it ends at the upper. At
+// each the vapour is the bulk fluid and coexists with a liquid of another
+// composition: the second run is a dew point too, not the first again nor
+// a trivial one.
+TEST(Homogenisation, ARunFromTheLastPassOfAnotherFindsTheUpperDewPoint) {
+  const Point p{"CH4-nC4H10 dew at 373.15 K",
+                Fluid({{CH4, 0.5}, {nC4H10, 0.5}}),
+                0,
+                GivenQuantity::Temperature,
+                373.15,
+                DewMode};
+  const EquilibriumResult lower = FromFirstApproach(p);
+  const HomogenisationStart start =
+      HomogenisationFirstApproach(p.bulk, p.given, p.givenValue, p.mode);
+  const EquilibriumResult upper =
+      Homogenisation({p.bulk, p.salinity, p.given, p.givenValue, start.startValue, p.mode,
+                      lower.phaseX.composition, lower.phaseY.composition});
+  for (const EquilibriumResult* r : {&lower, &upper}) {
+    const std::string name = p.name + (r == &lower ? ", lower" : ", upper");
+    ASSERT_EQ(r->message, EquilibriumMessage::Solution) << name;
+    checks::ExpectCoexisting(p.salinity, *r, name);
+    for (Component i = 0; i < ComponentCount; ++i)
+      EXPECT_NEAR(r->phaseY.composition[i], p.bulk[i], 5e-12) << name;
+    EXPECT_GT(p.bulk[CH4] - r->phaseX.composition[CH4], 0.04) << name;
+  }
+  EXPECT_GT(upper.answer, lower.answer + 3);
+}
+
 // The liquid of a split boils, and its vapour condenses, at the split's
 // pressure, with the other phase of the split as the incipient phase: the
 // homogenisation and the split find the same equilibrium by different

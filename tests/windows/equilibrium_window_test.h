@@ -24,6 +24,10 @@
 
 namespace app::test {
 
+// What "calculate" says before a first approach of the fluid accepted now.
+inline const QString NoFirstApproach =
+    QStringLiteral("no first approach: press \"calculate first approach\"");
+
 inline QTableWidget& ListOf(Window& window, const char* name) {
   return window.control<QTableWidget>(name);
 }

@@ -4,6 +4,8 @@
 #include "eos/background_task.h"
 #include "eos/components.h"
 #include "eos/module_state.h"
+#include "equilibrium/first_approach.h"
+#include "equilibrium/homogenisation.h"
 #include "equilibrium_window_test.h"
 #include "windows/homogenisation_window.h"
 #include "windows/liquid_vapour_window.h"
@@ -56,6 +58,9 @@ class TestHomogenisationWindow : public QObject {
   void runsThatFindNoSolutionSaySo();
   void givenTemperatureIsThisWindowsOwn();
   void runStartsFromWhatItsListsShow();
+  void secondRunContinuesFromTheLastPass();
+  void calculateWithoutAFirstApproachSaysWhatToDo();
+  void noSolutionMarkStaysOverEmptiedResults();
   void entriesThatAreNoNumberAreRefused();
   void refusalsEmptyEveryResult();
   void messagesShowWhereTheUserLooks();
@@ -283,6 +288,145 @@ void TestHomogenisationWindow::runStartsFromWhatItsListsShow() {
   QCOMPARE(QStringList({window.Text("Answer"), window.Text("ResultText")}), alone);
 }
 
+// CH4 0.5 / nC4H10 0.5 at 373.15 K has two dew pressures. From the first
+// approach the run finds the lower one. Pressed again without a new first
+// approach it continues from its last pass, which its lists now show, and
+// finds the upper one, whatever another window left in the shared phases
+// meanwhile; an edit of the lists changes that start. Each press is the
+// library's run from the same start, and each dew point has one fugacity
+// per component in both phases.
+void TestHomogenisationWindow::secondRunContinuesFromTheLastPass() {
+  BubbleDewPoint& window = OpenFor("0", {{"CH4number", "0.5"}, {"nC4H10number", "0.5"}});
+  SolveAt(window, "Vapour1", "373.15");
+  Globals::Composition z{};
+  z[Globals::CH4] = 0.5;
+  z[Globals::nC4H10] = 0.5;
+  const Globals::HomogenisationStart approach = Globals::HomogenisationFirstApproach(
+      z, Globals::GivenQuantity::Temperature, 373.15, Globals::DewMode);
+  Globals::HomogenisationInput in{z,
+                                  0,
+                                  Globals::GivenQuantity::Temperature,
+                                  373.15,
+                                  Val(window.Text("dataEntry2")),
+                                  Globals::DewMode,
+                                  approach.x,
+                                  approach.y};
+  Globals::EquilibriumResult run;
+  auto expectRun = [&](const char* what) {
+    run = Globals::Homogenisation(in);
+    QVERIFY2(run.message == Globals::EquilibriumMessage::Solution, what);
+    QCOMPARE(window.Text("ResultText"), QString("Solution after %1 iterations").arg(run.lastPass));
+    QCOMPARE(window.Text("Answer"), Str(run.answer));
+    QCOMPARE(window.Text("PhaseY1"), QString("Phase Y, solution"));
+    const QStringList fX = ColumnOf(window, "ListBoxPhaseX2");
+    const QStringList fY = ColumnOf(window, "ListBoxPhaseY2");
+    for (int row = 0; row < 2; ++row)
+      QVERIFY2(ShowsValue(fX[row], Val(fY[row]), 2e-6), qPrintable(fX[row] + " " + fY[row]));
+    const auto shownPhase = [&](const Globals::Composition& phase) {
+      return QStringList({Str(phase[Globals::CH4]), Str(phase[Globals::nC4H10])});
+    };
+    QCOMPARE(ColumnOf(window, "ListBoxPhaseX"), shownPhase(run.phaseX.composition));
+    QCOMPARE(ColumnOf(window, "ListBoxPhaseY"), shownPhase(run.phaseY.composition));
+    in.startX = run.phaseX.composition;
+    in.startY = run.phaseY.composition;
+  };
+  expectRun("from the first approach");
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(window.Text("ResultText"), QString("Solution after 35 iterations"));
+  QCOMPARE(window.Text("Answer"), QString("5.2533"));
+
+  LiquidVapourEq& split = OpenProcedure<LiquidVapourEq>("LiquidVapour");
+  TypeInto(split, "dataEntry1", "400");
+  Click(split, "CalFirstApproach");
+  QVERIFY(Globals::xgas != in.startX);
+  window.Show();
+  QTRY_VERIFY(window.isActiveWindow());
+  Click(window, "calculate");
+  expectRun("from the last pass");
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(window.Text("ResultText"), QString("Solution after 1073 iterations"));
+  QCOMPARE(window.Text("Answer"), QString("9.068545"));
+
+  // Continued once more unedited, the run would end elsewhere.
+  const Globals::EquilibriumResult unedited = Globals::Homogenisation(in);
+  EditFraction(window, "ListBoxPhaseX", "CH4", "0.3");
+  in.startX[Globals::CH4] = 0.3;
+  Click(window, "calculate");
+  expectRun("from the edited last pass");
+  QVERIFY(run.answer != unedited.answer);
+}
+
+// Before a first approach of the fluid accepted now, "calculate" says what
+// to do before it reads any start value, and computes nothing: in a fresh
+// window (with the start value empty or not a number), once another fluid
+// is accepted, after "clear" and after a refused first approach.
+void TestHomogenisationWindow::calculateWithoutAFirstApproachSaysWhatToDo() {
+  BubbleDewPoint& window = OpenFor("0", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } cases[] = {
+      {"fresh window", [&] { TypeInto(window, "dataEntryTh", "573.15"); }},
+      {"start value no number", [&] { TypeInto(window, "dataEntry2", "abc"); }},
+      {"another fluid accepted",
+       [&] {
+         SolveAt(window, "Liquid1", "573.15");
+         DefineFluid("5", {});
+       }},
+      {"clear",
+       [&] {
+         SolveAt(window, "Liquid1", "573.15");
+         Click(window, "Clear");
+         TypeInto(window, "dataEntryTh", "573.15");
+         TypeInto(window, "dataEntry2", "30");
+       }},
+      {"refused first approach",
+       [&] {
+         SolveAt(window, "Liquid1", "573.15");
+         TypeInto(window, "dataEntryTh", "0");
+         Click(window, "FirstApproach");
+         TypeInto(window, "dataEntryTh", "573.15");
+       }},
+  };
+  for (const auto& c : cases) {
+    c.act();
+    Click(window, "calculate");
+    QVERIFY2(window.Text("ResultText") == NoFirstApproach, c.what);
+    ExpectNoResults(window, ResultLists);
+    QVERIFY2(window.Text("PhaseX1") == "Phase X", c.what);
+  }
+}
+
+// A dew point marks the vapour's heading "Phase Y, solution". Whatever
+// empties the results takes the mark with them: a refused edit of the
+// lists, "clear", another fluid accepted.
+void TestHomogenisationWindow::noSolutionMarkStaysOverEmptiedResults() {
+  BubbleDewPoint& window = OpenFor("0", {{"H2Onumber", "1"}});
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } cases[] = {
+      {"refused list edit", [&] { EditFraction(window, "ListBoxPhaseY", "H2O", "x"); }},
+      {"clear", [&] { Click(window, "Clear"); }},
+      {"another fluid accepted",
+       [&] {
+         DefineFluid("5", {});
+         window.Show();
+         QTRY_VERIFY(window.isActiveWindow());
+       }},
+  };
+  for (const auto& c : cases) {
+    DefineFluid("0", {{"H2Onumber", "1"}});
+    SolveAt(window, "Vapour1", "573.15");
+    QVERIFY2(window.Text("PhaseY1") == "Phase Y, solution", c.what);
+    c.act();
+    ExpectNoResults(window, ResultLists);
+    QVERIFY2(ListOf(window, "ListBoxPhaseY1").rowCount() == 0, c.what);
+    QVERIFY2(window.Text("PhaseX1") == "Phase X", c.what);
+    QVERIFY2(window.Text("PhaseY1") == "Phase Y", c.what);
+  }
+}
+
 void TestHomogenisationWindow::entriesThatAreNoNumberAreRefused() {
   BubbleDewPoint& window = OpenFor("0", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
   SolveAt(window, "Liquid1", "573.15");
@@ -298,6 +442,7 @@ void TestHomogenisationWindow::entriesThatAreNoNumberAreRefused() {
                {"dataEntry2", "12 MPa", "calculate"}};
   for (const auto& c : cases) {
     TypeInto(window, "dataEntryTh", "573.15");
+    Click(window, "FirstApproach");
     TypeInto(window, "dataEntry2", "30");
     TypeInto(window, c.field, c.text);
     Click(window, c.button);
@@ -365,10 +510,16 @@ void TestHomogenisationWindow::messagesShowWhereTheUserLooks() {
   ExpectMessagesInView(
       window,
       {
+          {"no first approach",
+           [&] {
+             TypeInto(window, "dataEntryTh", "573.15");
+             Click(window, "calculate");
+           },
+           NoFirstApproach, false},
           {"refused temperature",
            [&] {
              TypeInto(window, "dataEntryTh", "-5");
-             Click(window, "calculate");
+             Click(window, "FirstApproach");
            },
            "temperature: not above 0 K", false},
           {"refused fluid",
@@ -403,8 +554,7 @@ void TestHomogenisationWindow::messagesShowWhereTheUserLooks() {
 // pressure of 1e999 read as the largest double) the first approach of a
 // brine has no finite start: the window says so, shows nothing, and keeps
 // the shared values; below 0 K the entry is refused. No nan or inf is
-// ever shown, and the next "calculate" refuses an entry: the temperature,
-// or the empty start value.
+// ever shown, and the next "calculate" says there is no first approach.
 void TestHomogenisationWindow::firstApproachesWithoutFiniteValuesFillNothing() {
   BubbleDewPoint& window = OpenFor("10", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
   SolveAt(window, "Liquid1", "573.15");
@@ -435,12 +585,13 @@ void TestHomogenisationWindow::firstApproachesWithoutFiniteValuesFillNothing() {
     QCOMPARE(Globals::PresMPa, P);
     ExpectOnlyNumbersShown(window);
     Click(window, "calculate");
-    QVERIFY2(window.Text("ResultText").contains(": not "), c.text);
+    QCOMPARE(window.Text("ResultText"), NoFirstApproach);
     ExpectNoResults(window, ResultLists);
     ExpectOnlyNumbersShown(window);
   }
 }
 
+// "clear" takes the solution mark with the results it marked.
 void TestHomogenisationWindow::clearKeepsModesCaptionsAndSharedState() {
   BubbleDewPoint& window = OpenFor("0", {{"H2Onumber", "1"}});
   Click(window, "Celsius");
@@ -456,7 +607,7 @@ void TestHomogenisationWindow::clearKeepsModesCaptionsAndSharedState() {
         "ListBoxVmY", "ListBoxDY", "ListBoxPhaseY", "ListBoxPhaseY1", "ListBoxPhaseY2"})
     QCOMPARE(ListOf(window, list).rowCount(), 0);
   QVERIFY(window.Value("Celsius") && window.Value("RadioButtonTh"));
-  QCOMPARE(window.Text("PhaseX1"), QString("Phase X, solution"));
+  QCOMPARE(window.Text("PhaseX1"), QString("Phase X"));
   QCOMPARE(Globals::xgas, x);
   QCOMPARE(Globals::TempKelvin, T);
   QCOMPARE(Globals::PresMPa, P);
@@ -480,6 +631,7 @@ void TestHomogenisationWindow::closingTheWindowStopsARunThatWritesNothing() {
   QCOMPARE(ImpatientUser::passes, 3);
   QCOMPARE(window.Text("ResultText"), QString("stopped"));
   ExpectNoResults(window, ResultLists);
+  QCOMPARE(window.Text("PhaseX1"), QString("Phase X"));
   QCOMPARE(Globals::xgas, x);
   QCOMPARE(Globals::ygas, y);
   QCOMPARE(Globals::K_liq_vap, K);

@@ -53,6 +53,7 @@ class TestLiquidVapourWindow : public QObject {
   void waterSplitsAtItsSaturationPressure();
   void splitHoldsTheFluidAndFillsTheVolume();
   void runsThatFindNoSplitSaySo();
+  void calculateWithoutAFirstApproachSaysWhatToDo();
   void editedListsStoreButDoNotEnterTheSplit();
   void entriesThatAreNoNumberAreRefused();
   void refusalsEmptyEveryResult();
@@ -147,8 +148,7 @@ void TestLiquidVapourWindow::runsThatFindNoSplitSaySo() {
   TypeInto(window, "dataEntry2", "10");
   TypeInto(window, "dataEntry3", "0.5");
   Click(window, "calculate");
-  QCOMPARE(window.Text("ResultText"),
-           QString("no first approach: press \"calculate first approach\""));
+  QCOMPARE(window.Text("ResultText"), NoFirstApproach);
   QCOMPARE(window.Text("Answer"), QString());
   QCOMPARE(ListOf(window, "ListBoxFracY").rowCount(), 0);
 
@@ -156,6 +156,39 @@ void TestLiquidVapourWindow::runsThatFindNoSplitSaySo() {
   SplitAt(window, "20", "573.15");
   QCOMPARE(window.Text("ResultText"), QString("The fractions must have a number between 0 and 1"));
   QVERIFY(Shown(window, "ListBoxFracY") < 0);
+}
+
+// Before a first approach of the fluid accepted now, "calculate" says what
+// to do before it reads any start value, and computes nothing: in a fresh
+// window with the start values empty, once another fluid is accepted, and
+// after "clear" with every entry typed again.
+void TestLiquidVapourWindow::calculateWithoutAFirstApproachSaysWhatToDo() {
+  LiquidVapourEq& window = OpenFor("0", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } cases[] = {
+      {"fresh window", [&] { Enter(window, "100", "573.15"); }},
+      {"another fluid accepted",
+       [&] {
+         SplitAt(window, "100", "573.15");
+         DefineFluid("5", {});
+       }},
+      {"clear",
+       [&] {
+         SplitAt(window, "100", "573.15");
+         Click(window, "Clear");
+         Enter(window, "100", "573.15");
+         TypeInto(window, "dataEntry2", "10");
+         TypeInto(window, "dataEntry3", "0.5");
+       }},
+  };
+  for (const auto& c : cases) {
+    c.act();
+    Click(window, "calculate");
+    QVERIFY2(window.Text("ResultText") == NoFirstApproach, c.what);
+    ExpectNoResults(window, ResultLists);
+  }
 }
 
 void TestLiquidVapourWindow::editedListsStoreButDoNotEnterTheSplit() {
@@ -252,7 +285,7 @@ void TestLiquidVapourWindow::messagesShowWhereTheUserLooks() {
           {"refused temperature",
            [&] {
              Enter(window, "100", "-5");
-             Click(window, "calculate");
+             Click(window, "CalFirstApproach");
            },
            "temperature: not above 0 K", false},
           {"refused fluid",
@@ -269,7 +302,7 @@ void TestLiquidVapourWindow::messagesShowWhereTheUserLooks() {
              TypeInto(window, "dataEntry3", "0.5");
              Click(window, "calculate");
            },
-           "no first approach: ", false},
+           NoFirstApproach, false},
           {"volume fractions out of range",
            [&] {
              DefineFluid("0", {{"H2Onumber", "1"}, {"CO2number", ""}});
