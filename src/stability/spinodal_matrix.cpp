@@ -12,6 +12,11 @@ StabilityMatrix SpinodalMatrixOf(const AmountDerivatives& d, double T, double V)
   return SpinodalMatrixTerms(d, T, V).values;
 }
 
+StabilityMatrix SpinodalMatrixOf(const AmountDerivatives& d, double T, double V,
+                                 const StabilityVariables& variables) {
+  return SpinodalMatrixTerms(d, T, V, variables).values;
+}
+
 namespace {
 
 void Put(SummedMatrix& M, int p, int q, const TermSum& element) {
@@ -21,22 +26,27 @@ void Put(SummedMatrix& M, int p, int q, const TermSum& element) {
 
 }  // namespace
 
-// Row and column 0 stand for the volume in place of the first present
-// component; every element is computed from its own ordered pair.
 SummedMatrix SpinodalMatrixTerms(const AmountDerivatives& d, double T, double V) {
+  return SpinodalMatrixTerms(d, T, V, FirstPresentHeldFixed(d.Count()));
+}
+
+// Row and column 0 stand for the volume in place of the amount held
+// fixed; every element is computed from its own ordered pair.
+SummedMatrix SpinodalMatrixTerms(const AmountDerivatives& d, double T, double V,
+                                 const StabilityVariables& variables) {
   const int m = d.Count();
   SummedMatrix Q{StabilityMatrix(m), StabilityMatrix(m)};
   if (m == 0) return Q;
   const HelmholtzPoint at = HelmholtzPointOf(d, T, V);
-  for (int p = 1; p < m; ++p) {
-    for (int q = 1; q < m; ++q)
-      Put(Q, p, q, HelmholtzIJTerms(d, at, p, q));
+  for (int i = 1; i < m; ++i) {
+    for (int j = 1; j < m; ++j)
+      Put(Q, i, j, HelmholtzIJTerms(d, at, variables[i], variables[j]));
   }
   Put(Q, 0, 0, HelmholtzVVTerms(d, at));
-  for (int p = 1; p < m; ++p) {
-    const TermSum element = HelmholtzViTerms(d, at, p);
-    Put(Q, 0, p, element);
-    Put(Q, p, 0, element);
+  for (int i = 1; i < m; ++i) {
+    const TermSum element = HelmholtzViTerms(d, at, variables[i]);
+    Put(Q, 0, i, element);
+    Put(Q, i, 0, element);
   }
   return Q;
 }

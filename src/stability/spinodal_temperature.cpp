@@ -20,27 +20,35 @@ constexpr double StepDivisor = 10.0;
 constexpr double RelativeStepTolerance = 1e-13;
 constexpr double StepGuard = 1e300;
 // A converged temperature is reported only where the determinant has
-// opposite signs, each above its rounding error, at this fraction of it
-// below and above: a root then lies within it.
-constexpr double RootWidth = 5e-8;
+// opposite signs, each above its rounding error, at one of these
+// fractions of it below and above: a root then lies within it. The
+// narrower comes first, so that two roots close together still show; the
+// wider, the largest distance at which a reported temperature counts as
+// the root, where the secant stopped a little off the root or the
+// determinant next to it is lost in rounding (a volume near the
+// co-volume).
+constexpr double RootWidths[] = {5e-8, 1e-7};
 // Results below this count as no spinodal.
 constexpr double LowestSpinodalTemperature = 0.1;
 
-// The determinant that the secant follows, without any cut: a trace
-// component, or a very large volume, makes it tiny at every temperature.
+// The determinant that the secant follows, without any cut: a very large
+// volume makes it tiny at every temperature. The spinodal matrix holding
+// fixed a component that is no trace: the spinodal determinant times a
+// constant, so the same secant steps, but of a sign that rounding does not
+// set where the first present component is a trace.
 double SpinodalDeterminant(const Composition& x, double salinity, double T, double V) {
-  StabilityMatrix Q = SpinodalMatrix(x, salinity, T, V);
+  const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Second);
+  StabilityMatrix Q = SpinodalMatrixOf(d, T, V, SearchVariables(d));
   return LuDeterminant(Q);
 }
 
 // The sign of the spinodal determinant at T, 0 where rounding may have
-// set it: read from the spinodal matrix, or else from the amount matrix,
-// whose determinant has the same sign and is the better determined where
-// the first present component is a trace or the volume nearly the
-// co-volume.
+// set it: read from the matrix the secant follows, or else from the
+// amount matrix, whose determinant has the same sign and is at times the
+// better determined where the volume is nearly the co-volume.
 int SpinodalSign(const Composition& x, double salinity, double T, double V) {
   const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Second);
-  const SummedMatrix Q = SpinodalMatrixTerms(d, T, V);
+  const SummedMatrix Q = SpinodalMatrixTerms(d, T, V, SearchVariables(d));
   const int sign = DeterminantSignOf(Q.values, Q.magnitudes).Sign();
   if (sign != 0) return sign;
   const SummedMatrix A = AmountMatrixTerms(d, T, V);
@@ -53,8 +61,11 @@ int SpinodalSign(const Composition& x, double salinity, double T, double V) {
 // changes sign across it, judged on either side and not at the
 // temperature itself, whose sign may be any.
 bool RootDemonstrated(const Composition& x, double salinity, double V, double T) {
-  const int below = SpinodalSign(x, salinity, T * (1 - RootWidth), V);
-  return below != 0 && SpinodalSign(x, salinity, T * (1 + RootWidth), V) == -below;
+  for (double width : RootWidths) {
+    const int below = SpinodalSign(x, salinity, T * (1 - width), V);
+    if (below != 0 && SpinodalSign(x, salinity, T * (1 + width), V) == -below) return true;
+  }
+  return false;
 }
 
 }  // namespace
