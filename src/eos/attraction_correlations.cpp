@@ -34,6 +34,27 @@ double Association(double T) {
   return R2 * (T * T) * std::sqrt(T) * AssociationConstant(T) / 2;
 }
 
+double a0Rounding(double s, double t) {
+  double sum = 0.0;
+  for (int k = 0; k < 4; ++k) {
+    for (int j = 0; j < 4; ++j) {
+      const double monomial = a0Exponent[k][j] * std::pow(t, j) * std::pow(s, k);
+      sum += std::fabs(monomial) * (2 * j + k + 6);
+    }
+  }
+  // The exponential and the unit.
+  return sum + 2;
+}
+
+double AssociationRounding(double T) {
+  double sum = 0.0;
+  for (int j = 0; j < 4; ++j)
+    sum += std::fabs(AssociationExponent[j] / std::pow(T, j)) * (j + 3);
+  // The exponential, its unit and the seven products and roots of
+  // R²·T²·√T·K/2.
+  return sum + 9;
+}
+
 double BrineCoVolume(double s) {
   return BrineCoVolumeAtZero + BrineCoVolumeSlope * s;
 }

@@ -32,7 +32,8 @@ struct SummedMatrix {
 };
 
 // The spinodal matrix with its term magnitudes, by the first present
-// component's variables or by others.
+// component's variables or by others. Needs the magnitudes in d
+// (Rounding::Bounded).
 SummedMatrix SpinodalMatrixTerms(const AmountDerivatives& d, double T, double V);
 SummedMatrix SpinodalMatrixTerms(const AmountDerivatives& d, double T, double V,
                                  const StabilityVariables& variables);
@@ -44,7 +45,10 @@ SummedMatrix SpinodalMatrixTerms(const AmountDerivatives& d, double T, double V,
 // the null vector z = (V, x_c_0, …, x_c_(m−1)), and each principal minor
 // of order m is one factor times z_k², for the variable k it leaves out:
 // this matrix's determinant is that of the spinodal matrix times
-// V²/x_c_0², of the same sign and with the same roots.
+// V²/x_c_0², of the same sign and with the same roots. Needs the
+// magnitudes in d.
 SummedMatrix AmountMatrixTerms(const AmountDerivatives& d, double T, double V);
+// Its values alone.
+StabilityMatrix AmountMatrixOf(const AmountDerivatives& d, double T, double V);
 
 }  // namespace Globals

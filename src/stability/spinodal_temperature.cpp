@@ -47,7 +47,8 @@ double SpinodalDeterminant(const Composition& x, double salinity, double T, doub
 // amount matrix, whose determinant has the same sign and is at times the
 // better determined where the volume is nearly the co-volume.
 int SpinodalSign(const Composition& x, double salinity, double T, double V) {
-  const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Second);
+  const AmountDerivatives d =
+      AmountDerivativesOf(x, salinity, T, DerivativeOrder::Second, Rounding::Bounded);
   const SummedMatrix Q = SpinodalMatrixTerms(d, T, V, SearchVariables(d));
   const int sign = DeterminantSignOf(Q.values, Q.magnitudes).Sign();
   if (sign != 0) return sign;

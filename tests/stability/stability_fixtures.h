@@ -152,7 +152,8 @@ inline CubicFormEstimate CubicFormByDifferences(const Composition& x, double s, 
 // component is a trace, and it is not the matrix the searches follow.
 inline double AmountDeterminant(const Composition& x, double s, double T, double V) {
   using namespace Globals;
-  const AmountDerivatives d = AmountDerivativesOf(x, s, T, DerivativeOrder::Second);
+  const AmountDerivatives d =
+      AmountDerivativesOf(x, s, T, DerivativeOrder::Second, Rounding::Bounded);
   StabilityMatrix A = AmountMatrixTerms(d, T, V).values;
   return LuDeterminant(A);
 }
