@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "eos/background_task.h"
+#include "eos/constants.h"
 #include "stability/determinant_sign.h"
 #include "stability/lu_determinant.h"
 #include "stability/present_components.h"
@@ -31,29 +32,41 @@ constexpr double RootWidths[] = {5e-8, 1e-7};
 // Results below this count as no spinodal.
 constexpr double LowestSpinodalTemperature = 0.1;
 
-// The determinant that the secant follows, without any cut: a very large
-// volume makes it tiny at every temperature. The spinodal matrix holding
-// fixed a component that is no trace: the spinodal determinant times a
-// constant, so the same secant steps, but of a sign that rounding does not
-// set where the first present component is a trace.
+// The determinant that the secant follows, without any cut (a very large
+// volume makes it tiny at every temperature): that of the matrix by all
+// the amounts, the spinodal determinant times V²/x_c_0², a constant, so
+// the same roots and the same secant steps. It is the better determined
+// one. A trace as the first present component leaves the spinodal matrix
+// a direction that is null but for a trace's share (scaling the volume
+// and the other amounts alike), so that rounding sets its sign near a
+// root, and near the co-volume the terms in 1/(V − b)² of its volume row
+// cancel in the determinant. Each trace's row is taken times
+// x_t/(R·T): its diagonal R·T/x_t would scale the determinant, so that the
+// secant took other steps than without the trace.
 double SpinodalDeterminant(const Composition& x, double salinity, double T, double V) {
   const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Second);
-  StabilityMatrix Q = SpinodalMatrixOf(d, T, V, SearchVariables(d));
-  return LuDeterminant(Q);
+  StabilityMatrix A = AmountMatrixOf(d, T, V);
+  for (int p = 0; p < d.Count(); ++p) {
+    if (!IsTrace(d, p)) continue;
+    const double factor = d.amount[p] / (R * T);
+    for (int q = 0; q < d.Count(); ++q)
+      A(p, q) *= factor;
+  }
+  return LuDeterminant(A);
 }
 
 // The sign of the spinodal determinant at T, 0 where rounding may have
 // set it: read from the matrix the secant follows, or else from the
-// amount matrix, whose determinant has the same sign and is at times the
-// better determined where the volume is nearly the co-volume.
+// spinodal matrix by the search variables, whose determinant has the same
+// sign and is at times the better determined.
 int SpinodalSign(const Composition& x, double salinity, double T, double V) {
   const AmountDerivatives d =
       AmountDerivativesOf(x, salinity, T, DerivativeOrder::Second, Rounding::Bounded);
-  const SummedMatrix Q = SpinodalMatrixTerms(d, T, V, SearchVariables(d));
-  const int sign = DeterminantSignOf(Q.values, Q.magnitudes).Sign();
-  if (sign != 0) return sign;
   const SummedMatrix A = AmountMatrixTerms(d, T, V);
-  return DeterminantSignOf(A.values, A.magnitudes).Sign();
+  const int sign = DeterminantSignOf(A.values, A.magnitudes).Sign();
+  if (sign != 0) return sign;
+  const SummedMatrix Q = SpinodalMatrixTerms(d, T, V, SearchVariables(d));
+  return DeterminantSignOf(Q.values, Q.magnitudes).Sign();
 }
 
 // A search ends on a tiny step also where the determinant only jumps from
