@@ -125,11 +125,11 @@ AttractionMatrix AttractionMatrixAt(double salinity, double T) {
   for (double& gi : g) {
     if (gi < 0) gi = 0;
   }
+  // A cross term is the same for both orders of its pair.
   for (Component i = 0; i < ComponentCount; ++i) {
-    for (Component j = 0; j < ComponentCount; ++j) {
-      if (i != j) m[i][j] = CrossTerm(g[i], g[j]);
-      if (m[i][j] < 0) m[i][j] = 0;
-    }
+    if (m[i][i] < 0) m[i][i] = 0;
+    for (Component j = i + 1; j < ComponentCount; ++j)
+      m[i][j] = m[j][i] = CrossTerm(g[i], g[j]);
   }
   m[NaCl][H2O] = m[NaCl][NaCl];
   m[H2O][NaCl] = m[H2O][H2O];
@@ -151,6 +151,7 @@ double aMixture(const Composition& x, double salinity, double T) {
 double QuadraticSum(const Composition& x, const AttractionMatrix& aij) {
   double sum = 0.0;
   for (Component i = 0; i < ComponentCount; ++i) {
+    if (x[i] == 0) continue;
     for (Component j = 0; j < ComponentCount; ++j) {
       const double weight = x[i] * x[j];
       if (weight != 0) sum += weight * aij[i][j];

@@ -75,21 +75,24 @@ MixtureParameters MixtureParameterMagnitudes(const MixtureParameters& p,
   const double association = Correlations::Association(p.T);
   const double associationRaise =
       1 + Correlations::AssociationRounding(p.T) / roundingsPerMagnitude;
-  for (Component i = 0; i < ComponentCount; ++i) {
-    for (Component j = 0; j < ComponentCount; ++j)
-      m.attraction[i][j] = std::fabs(p.attraction[i][j]);
-  }
+  // Every entry of the attraction matrix is at least 0 (aMixture replaces
+  // a negative one by 0); those of a brine member with a gas carry a0's
+  // rounding, CO2's also the association term's. Each raise goes into the
+  // mixture's a as it does into the entry.
   for (Component k = CO2; k < ComponentCount; ++k) {
     m.crossTerm[k] = p.crossTerm[k] * crossRaise;
     const double entry = m.crossTerm[k] + (k == CO2 ? association * associationRaise : 0.0);
     for (Component brine : {NaCl, H2O}) {
       // An entry that aMixture has replaced by 0 stays 0.
-      if (p.attraction[brine][k] != 0) m.attraction[brine][k] = m.attraction[k][brine] = entry;
+      if (p.attraction[brine][k] == 0) continue;
+      m.attraction[brine][k] = m.attraction[k][brine] = entry;
+      // An absent pair adds nothing, also where its entry has overflowed.
+      const double weight = p.x[brine] * p.x[k];
+      if (weight != 0) m.mixtureAttraction += 2 * weight * (entry - p.attraction[brine][k]);
     }
   }
   for (double& b : m.coVolume)
     b = std::fabs(b);
-  m.mixtureAttraction = QuadraticSum(p.x, m.attraction);
   m.mixtureCoVolume = LinearSum(p.x, m.coVolume);
   m.brineSlope = std::fabs(p.brineSlope);
   m.a0ExponentSlopes = a0ExponentSlopeMagnitudes(p.salinity, p.T);

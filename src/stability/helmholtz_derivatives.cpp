@@ -9,41 +9,52 @@
 namespace Globals {
 
 HelmholtzPoint HelmholtzPointOf(const AmountDerivatives& d, double T, double V) {
-  return {T, V, std::sqrt(T), std::log((V + d.coVolume) / V)};
+  const double bb = d.coVolume, r = std::sqrt(T);
+  return {T,
+          V,
+          r,
+          std::log((V + bb) / V),
+          bb * r,
+          bb * r * (V + bb),
+          bb * r * (V + bb) * (V + bb),
+          V - bb,
+          R * T / (V - bb)};
 }
 
 namespace {
 
-// A bound on what rounding can do to an expression, evaluated along with
-// it: sums and differences add their magnitudes, products multiply them.
-// Every divisor in these formulas is a positive quantity whose own
-// rounding is left out (the volume, the co-volume, their sum and
-// difference, √T, an amount), so a quotient divides by its value.
-struct Magnitude {
-  explicit Magnitude(double value) : m(std::fabs(value)) {}
-  double m;
+// A value with a bound on what rounding can have done to it, evaluated
+// along with it in the same order: sums and differences add their
+// magnitudes, products multiply them. Every divisor in these formulas is
+// a positive quantity whose own rounding is left out (the volume, the
+// co-volume, their sum and difference, √T, an amount), so a quotient
+// divides by its value.
+struct Rounded {
+  Rounded(double v, double m) : value(v), magnitude(m) {}
+  explicit Rounded(double exact) : value(exact), magnitude(std::fabs(exact)) {}
+  double value, magnitude;
 };
 
-Magnitude operator+(Magnitude a, Magnitude b) {
-  return Magnitude(a.m + b.m);
+Rounded operator+(Rounded a, Rounded b) {
+  return {a.value + b.value, a.magnitude + b.magnitude};
 }
-Magnitude operator-(Magnitude a, Magnitude b) {
-  return Magnitude(a.m + b.m);
+Rounded operator-(Rounded a, Rounded b) {
+  return {a.value - b.value, a.magnitude + b.magnitude};
 }
-Magnitude operator-(Magnitude a) {
-  return a;
+Rounded operator-(Rounded a) {
+  return {-a.value, a.magnitude};
 }
-Magnitude operator*(Magnitude a, Magnitude b) {
-  return Magnitude(a.m * b.m);
+Rounded operator*(Rounded a, Rounded b) {
+  return {a.value * b.value, a.magnitude * b.magnitude};
 }
-Magnitude operator*(double a, Magnitude b) {
-  return Magnitude(a * b.m);
+Rounded operator*(double a, Rounded b) {
+  return {a * b.value, std::fabs(a) * b.magnitude};
 }
-Magnitude operator*(Magnitude a, double b) {
-  return Magnitude(a.m * b);
+Rounded operator*(Rounded a, double b) {
+  return {a.value * b, a.magnitude * std::fabs(b)};
 }
-Magnitude operator/(Magnitude a, double b) {
-  return Magnitude(a.m / b);
+Rounded operator/(Rounded a, double b) {
+  return {a.value / b, a.magnitude / std::fabs(b)};
 }
 
 // The mixture data of one element: values, or their magnitudes.
@@ -57,16 +68,19 @@ ElementData<double> ValuesOf(const AmountDerivatives& d, int p, int q) {
   return {d.attraction, d.a1[p], d.b1[p], d.a1[q], d.b1[q], d.a2[pq], d.b2[pq]};
 }
 
-ElementData<Magnitude> MagnitudesOf(const AmountDerivatives& d, int p, int q) {
+ElementData<Rounded> RoundedOf(const AmountDerivatives& d, int p, int q) {
   const std::size_t pq = d.Pair(p, q);
-  return {
-      Magnitude(d.attractionMagnitude), Magnitude(d.a1Magnitude[p]), Magnitude(d.b1[p]),
-      Magnitude(d.a1Magnitude[q]),      Magnitude(d.b1[q]),          Magnitude(d.a2Magnitude[pq]),
-      Magnitude(d.b2Magnitude[pq])};
+  return {{d.attraction, d.attractionMagnitude},
+          {d.a1[p], d.a1Magnitude[p]},
+          Rounded(d.b1[p]),
+          {d.a1[q], d.a1Magnitude[q]},
+          Rounded(d.b1[q]),
+          {d.a2[pq], d.a2Magnitude[pq]},
+          {d.b2[pq], d.b2Magnitude[pq]}};
 }
 
 // The terms of each element are added in the order of the formulas; with
-// Number = Magnitude the sum is that of the terms' magnitudes.
+// Number = Rounded the magnitude is the sum of the terms' magnitudes.
 template <class Number>
 Number VV(const ElementData<Number>& e, double bb, const HelmholtzPoint& at) {
   const double r = at.r, T = at.T, V = at.V;
@@ -88,16 +102,15 @@ Number Vi(const ElementData<Number>& e, double bb, const HelmholtzPoint& at) {
 // ideal: R·T/x_p on the diagonal, else 0.
 template <class Number>
 Number IJ(const ElementData<Number>& e, double bb, const HelmholtzPoint& at, double ideal) {
-  const double r = at.r, T = at.T, V = at.V;
   const Number crossed = (e.ai * e.bj + e.aj * e.bi) / bb;
   const Number curvature = e.bij - 2 * e.bi * e.bj / bb;
-  Number sum = (-e.aij + crossed + (e.a / bb) * curvature) * at.logTerm / (bb * r);
-  sum = sum + -(e.bi * e.aj / (bb * r * (V + bb)));
-  sum = sum + -(e.bj * e.ai / (bb * r * (V + bb)));
-  sum = sum + e.a * (2 * e.bi * e.bj / bb - e.bij) / (bb * r * (V + bb));
-  sum = sum + e.a * e.bi * e.bj / (bb * r * (V + bb) * (V + bb));
-  sum = sum + R * T * (e.bi + e.bj) / (V - bb);
-  sum = sum + (R * T / (V - bb)) * (e.bij + e.bi * e.bj / (V - bb));
+  Number sum = (-e.aij + crossed + (e.a / bb) * curvature) * at.logTerm / at.br;
+  sum = sum + -(e.bi * e.aj / at.brPlus);
+  sum = sum + -(e.bj * e.ai / at.brPlus);
+  sum = sum + e.a * (2 * e.bi * e.bj / bb - e.bij) / at.brPlus;
+  sum = sum + e.a * e.bi * e.bj / at.brPlus2;
+  sum = sum + R * at.T * (e.bi + e.bj) / at.minus;
+  sum = sum + at.pressureScale * (e.bij + e.bi * e.bj / at.minus);
   if (ideal != 0.0) sum = sum + Number(ideal);
   return sum;
 }
@@ -120,17 +133,24 @@ double HelmholtzIJ(const AmountDerivatives& d, const HelmholtzPoint& at, int p, 
   return IJ(ValuesOf(d, p, q), d.coVolume, at, Ideal(d, at, p, q));
 }
 
+namespace {
+
+TermSum Sum(const Rounded& element) {
+  return {element.value, element.magnitude};
+}
+
+}  // namespace
+
 TermSum HelmholtzVVTerms(const AmountDerivatives& d, const HelmholtzPoint& at) {
-  return {HelmholtzVV(d, at), VV(MagnitudesOf(d, 0, 0), d.coVolume, at).m};
+  return Sum(VV(RoundedOf(d, 0, 0), d.coVolume, at));
 }
 
 TermSum HelmholtzViTerms(const AmountDerivatives& d, const HelmholtzPoint& at, int p) {
-  return {HelmholtzVi(d, at, p), Vi(MagnitudesOf(d, p, p), d.coVolume, at).m};
+  return Sum(Vi(RoundedOf(d, p, p), d.coVolume, at));
 }
 
 TermSum HelmholtzIJTerms(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q) {
-  return {HelmholtzIJ(d, at, p, q),
-          IJ(MagnitudesOf(d, p, q), d.coVolume, at, Ideal(d, at, p, q)).m};
+  return Sum(IJ(RoundedOf(d, p, q), d.coVolume, at, Ideal(d, at, p, q)));
 }
 
 double HelmholtzVVV(const AmountDerivatives& d, const HelmholtzPoint& at) {

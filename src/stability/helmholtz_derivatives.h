@@ -19,6 +19,10 @@ struct HelmholtzPoint {
   double V;        // cm³/mol
   double r;        // √T
   double logTerm;  // L+ = ln((V + b)/V)
+  // Divisors that every element of the amounts shares, each formed as the
+  // elements form it: b·r, b·r·(V + b), b·r·(V + b)², V − b, and
+  // R·T/(V − b).
+  double br, brPlus, brPlus2, minus, pressureScale;
 };
 
 HelmholtzPoint HelmholtzPointOf(const AmountDerivatives& d, double T, double V);
