@@ -46,8 +46,11 @@ enum class Rounding { Ignored, Bounded };
 // is a product or quotient of about ten factors with roundings of their
 // own, and each sum adds one rounding per term. Stability matrices
 // evaluated in high precision differed from their elements by at most
-// 40 % of this bound, once the magnitudes count the rounding of a0 and of
-// the association term (brines near 100 % NaCl, H2O with CO2 near 90 K).
+// half of this bound, once the magnitudes count the rounding of a0 and of
+// the association term (brines near 100 % NaCl, H2O with CO2 near 90 K:
+// up to 2.5 and 5 times the bound before), apart from the co-volume's
+// own rounding, which close to it every element feels alike (the
+// determinant's sign leaves it out: it acts as a shift of the volume).
 inline constexpr double ElementRoundings = 64.0;
 
 // From the model: aMixture, bMixture and the amount derivatives of the

@@ -69,7 +69,8 @@ int DeterminantSign::Sign() const {
 
 // The computed determinant is the exact one of a matrix that differs from
 // the intended one by E: each element's own rounding, of the size of its
-// terms where they cancel, and the backward error of the decomposition,
+// terms where they cancel (each term taken with the magnitudes of the
+// mixture data it is made of), and the backward error of the decomposition,
 // at most n·Epsilon·(|L|·|U|) in each element.
 // To first order E moves the determinant by Σ C_ij·E_ij, with C the
 // cofactors, so by at most Σ |C_ij|·|E_ij|; C = det·(M⁻¹)ᵀ comes from the

@@ -22,18 +22,19 @@ inline constexpr double TraceShare = 1e-3;
 
 bool IsTrace(const AmountDerivatives& d, int position);
 
-// The variables for the searches, whose determinants are then as well
-// determined as those of the fluid without its traces. Holding a trace
-// fixed leaves the matrix a direction that is nearly null in every state
-// (scaling the volume and the other amounts alike), so its determinant is
-// a trace's share of its terms, of a sign that rounding sets near a root.
-// Held fixed: the first present component that is no trace, so a fluid
-// without traces keeps the layout above. The traces' amounts come first,
-// so that the last index, whose row the critical matrix replaces, is that
-// of the fluid without them wherever it has one. Every choice of the
-// amount held fixed, and every order, gives the spinodal determinant
-// times a positive constant, (x_held/x_c_0)², with the same roots and the
-// same secant steps.
+// The variables for the critical conditions the critical-point search
+// judges, whose matrices are then as well determined as those of the
+// fluid without its traces. Holding a trace fixed leaves the spinodal
+// matrix a direction that is nearly null in every state (scaling the
+// volume and the other amounts alike), so that its determinant is a
+// trace's share of its terms, of a sign that rounding sets near a root,
+// and its cofactors and null vector are as poorly determined. Held fixed:
+// the first present component that is no trace, so a fluid without traces
+// keeps the layout above. The traces' amounts come first, so that the last
+// index, whose row the critical matrix replaces, is that of the fluid
+// without them wherever it has one. Every choice of the amount held fixed,
+// and every order, gives the spinodal determinant times a positive
+// constant, (x_held/x_c_0)², with the same roots.
 StabilityVariables SearchVariables(const AmountDerivatives& d);
 
 }  // namespace Globals
