@@ -34,6 +34,47 @@ double Association(double T) {
   return R2 * (T * T) * std::sqrt(T) * AssociationConstant(T) / 2;
 }
 
+// The roundings, each at most half an ε relative, are counted along the
+// order of evaluation: a power of t or s is a chain of products (t itself
+// is one difference), a monomial passes each addition after it in its
+// sum (c0 + c1·t + c2·t² + c3·t³, and likewise the sum over the powers
+// of s), and each rounds relative to what it has summed so far, at most
+// the sum of the magnitudes before it.
+namespace {
+
+// How many additions the term at position j of a sum of four passes.
+constexpr int AdditionsAfter[4] = {3, 3, 2, 1};
+
+}  // namespace
+
+double a0Rounding(double s, double t) {
+  double halves = 0.0;
+  double sPower = 1.0;
+  for (int k = 0; k < 4; ++k) {
+    double tPower = 1.0;
+    for (int j = 0; j < 4; ++j) {
+      const double monomial = std::fabs(a0Exponent[k][j] * tPower * sPower);
+      halves += monomial * (2 * j + AdditionsAfter[j] + k + AdditionsAfter[k]);
+      tPower *= std::fabs(t);
+    }
+    sPower *= std::fabs(s);
+  }
+  // The exponential, within two halves, and the unit.
+  return halves / 2 + 1.5;
+}
+
+double AssociationRounding(double T) {
+  double halves = 0.0;
+  double inversePower = 1.0;
+  for (int j = 0; j < 4; ++j) {
+    halves += std::fabs(AssociationExponent[j] * inversePower) * (j + AdditionsAfter[j]);
+    inversePower /= std::fabs(T);
+  }
+  // The exponential, within two halves, its unit and the five products and
+  // the root of R²·T²·√T·K/2.
+  return halves / 2 + 4.5;
+}
+
 double BrineCoVolume(double s) {
   return BrineCoVolumeAtZero + BrineCoVolumeSlope * s;
 }

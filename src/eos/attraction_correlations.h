@@ -54,6 +54,15 @@ double N2Diagonal(double t);
 // K of the association increment, T in K.
 double AssociationConstant(double T);
 double Association(double T);
+
+// Bounds, to first order, on the rounding errors of a0 and of the
+// association increment relative to their values, in units of the machine
+// epsilon ε. Each is an exponential, so the absolute rounding error of its
+// exponent becomes its relative error. The exponents cancel: a0's to a few
+// hundredths of its monomials at salinities near 100 % between 600 and
+// 700 K, K's near 90 K.
+double a0Rounding(double s, double t);
+double AssociationRounding(double T);
 double BrineCoVolume(double s);
 
 }  // namespace Globals::Correlations

@@ -20,6 +20,19 @@ double Polynomial(const std::array<double, 4>& c, double t) {
   return c[0] + c[1] * t + c[2] * (t * t) + c[3] * (t * t * t);
 }
 
+double PolynomialMagnitude(const std::array<double, 4>& c, double t) {
+  const double u = std::fabs(t);
+  return std::fabs(c[0]) + std::fabs(c[1]) * u + std::fabs(c[2]) * (u * u) +
+         std::fabs(c[3]) * (u * u * u);
+}
+
+// ∂ln(a0)/∂s and its next two derivatives from the polynomials of t that
+// multiply s, s² and s³.
+template <class Polynomials>
+std::array<double, 3> SlopesOf(const Polynomials& c, double s) {
+  return {c[1] + (2 * c[2]) * s + ((3 * c[3]) * s) * s, 2 * c[2] + 6 * c[3] * s, 6 * c[3]};
+}
+
 // Redlich–Kwong attraction parameter of a pure component from its critical
 // constants, units of a.
 double CriticalPointAttraction(Component k, double factor) {
@@ -64,10 +77,17 @@ double a0(double salinity, double T) {
 
 std::array<double, 3> a0ExponentSlopes(double salinity, double T) {
   const double t = T - ZeroCelsius;
-  const double s = salinity;
   const auto& c = Correlations::a0Exponent;
-  const double c1 = Polynomial(c[1], t), c2 = Polynomial(c[2], t), c3 = Polynomial(c[3], t);
-  return {c1 + (2 * c2) * s + ((3 * c3) * s) * s, 2 * c2 + 6 * c3 * s, 6 * c3};
+  const std::array<double, 4> p{0.0, Polynomial(c[1], t), Polynomial(c[2], t), Polynomial(c[3], t)};
+  return SlopesOf(p, salinity);
+}
+
+std::array<double, 3> a0ExponentSlopeMagnitudes(double salinity, double T) {
+  const double t = T - ZeroCelsius;
+  const auto& c = Correlations::a0Exponent;
+  const std::array<double, 4> p{0.0, PolynomialMagnitude(c[1], t), PolynomialMagnitude(c[2], t),
+                                PolynomialMagnitude(c[3], t)};
+  return SlopesOf(p, std::fabs(salinity));
 }
 
 ComponentVector AttractionBase(double salinity, double T) {
@@ -105,11 +125,11 @@ AttractionMatrix AttractionMatrixAt(double salinity, double T) {
   for (double& gi : g) {
     if (gi < 0) gi = 0;
   }
+  // A cross term is the same for both orders of its pair.
   for (Component i = 0; i < ComponentCount; ++i) {
-    for (Component j = 0; j < ComponentCount; ++j) {
-      if (i != j) m[i][j] = CrossTerm(g[i], g[j]);
-      if (m[i][j] < 0) m[i][j] = 0;
-    }
+    if (m[i][i] < 0) m[i][i] = 0;
+    for (Component j = i + 1; j < ComponentCount; ++j)
+      m[i][j] = m[j][i] = CrossTerm(g[i], g[j]);
   }
   m[NaCl][H2O] = m[NaCl][NaCl];
   m[H2O][NaCl] = m[H2O][H2O];
@@ -131,6 +151,7 @@ double aMixture(const Composition& x, double salinity, double T) {
 double QuadraticSum(const Composition& x, const AttractionMatrix& aij) {
   double sum = 0.0;
   for (Component i = 0; i < ComponentCount; ++i) {
+    if (x[i] == 0) continue;
     for (Component j = 0; j < ComponentCount; ++j) {
       const double weight = x[i] * x[j];
       if (weight != 0) sum += weight * aij[i][j];

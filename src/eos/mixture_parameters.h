@@ -56,4 +56,17 @@ double TimesBrineBase(const MixtureParameters& p, double factor);
 
 MixtureParameters MixtureParametersAt(const Composition& x, double salinity, double T);
 
+// The record with every entry that may carry a rounding error replaced by
+// a magnitude M, such that the entry's rounding error is at most
+// roundingsPerMagnitude·ε·M (ε the machine epsilon): the sum of the
+// magnitudes of what it was summed from, raised where it carries the
+// rounding of a0 or of the association term (AttractionRounding). The
+// amounts, the salinity, the temperature and the base values stay as
+// they are, so the derivative functions take the same branches. Every
+// amount derivative of n²·a, and of n·b up to the sign of the brine
+// co-volume's slope, is a sum of products of these entries, so evaluated
+// on this record it gives its own magnitude in the same sense.
+MixtureParameters MixtureParameterMagnitudes(const MixtureParameters& p,
+                                             double roundingsPerMagnitude);
+
 }  // namespace Globals

@@ -22,4 +22,9 @@ struct BrineAmountDerivatives {
 // x_0·MM_0 + x_1·MM_1 > 0.
 BrineAmountDerivatives SalinityDerivativesAt(const Composition& x);
 
+// The same with every difference of masses taken as their sum and every
+// derivative at its magnitude: the scale of their rounding errors, which
+// the differences cancel where the masses of NaCl and H2O are alike.
+BrineAmountDerivatives SalinityDerivativeMagnitudesAt(const Composition& x);
+
 }  // namespace Globals

@@ -1,5 +1,7 @@
 #include "stability/amount_derivatives.h"
 
+#include <cmath>
+
 #include "eos/mixture_parameters.h"
 #include "stability/present_components.h"
 #include "thermo/attraction_derivatives.h"
@@ -11,7 +13,7 @@ namespace Globals {
 // One record of the mixture parameters serves every derivative: nothing is
 // rebuilt per index set, and no module array is read.
 AmountDerivatives AmountDerivativesOf(const Composition& x, double salinity, double T,
-                                      DerivativeOrder order) {
+                                      DerivativeOrder order, Rounding rounding) {
   const MixtureParameters mixture = MixtureParametersAt(x, salinity, T);
   AmountDerivatives d;
   d.present = PresentComponents(x);
@@ -31,6 +33,21 @@ AmountDerivatives AmountDerivativesOf(const Composition& x, double salinity, dou
     for (int q = 0; q < m; ++q) {
       d.a2.push_back(dAdn2(d.present[p], d.present[q], mixture));
       d.b2.push_back(dBdn2(d.present[p], d.present[q], mixture));
+    }
+  }
+  if (rounding == Rounding::Bounded) {
+    // The derivatives of n²·a are sums of products of the record's entries,
+    // as are those of n·b with one factor of the (negative) slope of the
+    // brine co-volume each.
+    const MixtureParameters magnitude = MixtureParameterMagnitudes(mixture, ElementRoundings);
+    d.attractionMagnitude = magnitude.mixtureAttraction;
+    for (Component c : d.present)
+      d.a1Magnitude.push_back(dAdn(c, magnitude));
+    for (int p = 0; p < m; ++p) {
+      for (int q = 0; q < m; ++q) {
+        d.a2Magnitude.push_back(dAdn2(d.present[p], d.present[q], magnitude));
+        d.b2Magnitude.push_back(std::fabs(dBdn2(d.present[p], d.present[q], magnitude)));
+      }
     }
   }
   if (order == DerivativeOrder::Second) return d;

@@ -36,7 +36,8 @@ CubicForm CubicFormAt(const Composition& x, double salinity, double T, double V,
                       const std::vector<double>& direction) {
   const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Third);
   CubicForm form;
-  form.nullVector = NullVector(SpinodalMatrixOf(d, T, V));
+  const StabilityVariables variables = SearchVariables(d);
+  form.nullVector = NullVector(SpinodalMatrixOf(d, T, V, variables));
   std::vector<double>& u = form.nullVector;
   if (Dot(u, direction) < 0) {
     for (double& value : u)
@@ -45,8 +46,7 @@ CubicForm CubicFormAt(const Composition& x, double salinity, double T, double V,
   const ThirdDerivatives t = ThirdDerivativesOf(d, T, V);
   const int m = d.Count();
   for (int c = 0; c < m; ++c) {
-    // Position 0 stands for the volume, as in the spinodal matrix.
-    const StabilityMatrix D = DerivativeMatrixOf(t, c == 0 ? -1 : c);
+    const StabilityMatrix D = DerivativeMatrixOf(t, variables[c], variables);
     for (int a = 0; a < m; ++a) {
       for (int b = 0; b < m; ++b) {
         const double term = D(a, b) * u[a] * u[b] * u[c];

@@ -7,11 +7,16 @@
 namespace Globals {
 
 // The cubic form of the Helmholtz energy along the null vector u of the
-// spinodal matrix, Σ u_a·u_b·u_c·∂³A/∂z_a∂z_b∂z_c over the spinodal
-// matrix's variables z (the volume and the amounts after the first), and
-// the same sum of the terms' magnitudes as its scale. u is scaled to a
-// largest component of magnitude 1 and, where a direction is given, turned
-// to point the same way as it.
+// spinodal matrix, Σ u_a·u_b·u_c·∂³A/∂z_a∂z_b∂z_c over the matrix's
+// variables z (SearchVariables: the volume and the amounts of all present
+// components but the first that is no trace), and the same sum of the
+// terms' magnitudes as its scale. On the spinodal the form is the same
+// whichever amount is held fixed: the null vectors differ by a multiple
+// of the homogeneous direction (the volume and the amounts scaled alike),
+// along which the third derivatives give the second with the opposite
+// sign, which vanish along u. u is scaled to a largest component of
+// magnitude 1 and, where a direction is given, turned to point the same
+// way as it.
 struct CubicForm {
   double value = 0.0;
   double scale = 0.0;

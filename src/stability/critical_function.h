@@ -11,4 +11,16 @@ namespace Globals {
 // volume, and the search and the analysis table need its sign.
 double CriticalFunction(const Composition& x, double salinity, double T, double V);
 
+// The critical function that the critical-point search follows: the same
+// determinant by the search variables (SearchVariables), with each
+// trace's row, and the gradient once for each trace, taken times
+// x_t/(R·T). Without traces it is the one above. Where the first present
+// component is a trace, the one above is a trace's share of its own
+// rounding, and has other roots than the fluid without the trace beside
+// the critical points; this one tends to that fluid's critical function
+// as the traces vanish (a trace's diagonal R·T/x_t multiplies the
+// determinant once through its own row and once through the gradient),
+// and vanishes at the critical points of the fluid with the traces.
+double SearchCriticalFunction(const Composition& x, double salinity, double T, double V);
+
 }  // namespace Globals

@@ -20,15 +20,20 @@ double JacobiSum(const StabilityMatrix& C, const StabilityMatrix& D) {
 
 StabilityMatrix CriticalMatrix(const Composition& x, double salinity, double T, double V) {
   const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Third);
-  StabilityMatrix Q = SpinodalMatrixOf(d, T, V);
+  return CriticalMatrixOf(d, T, V, FirstPresentHeldFixed(d.Count()));
+}
+
+StabilityMatrix CriticalMatrixOf(const AmountDerivatives& d, double T, double V,
+                                 const StabilityVariables& variables) {
+  StabilityMatrix Q = SpinodalMatrixOf(d, T, V, variables);
   const int m = d.Count();
   if (m == 0) return Q;
   const StabilityMatrix C = CofactorMatrix(Q);
   const ThirdDerivatives t = ThirdDerivativesOf(d, T, V);
-  // The first present component's amount stays fixed: position 0 is V.
+  // The amount held fixed has no entry: index 0 is V.
   std::vector<double> gradient(static_cast<std::size_t>(m));
-  for (int p = 0; p < m; ++p)
-    gradient[p] = JacobiSum(C, DerivativeMatrixOf(t, p == 0 ? -1 : p));
+  for (int i = 0; i < m; ++i)
+    gradient[i] = JacobiSum(C, DerivativeMatrixOf(t, variables[i], variables));
   for (int q = 0; q < m; ++q)
     Q(m - 1, q) = gradient[q];
   return Q;

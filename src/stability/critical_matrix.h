@@ -1,7 +1,9 @@
 #pragma once
 
 #include "eos/types.h"
+#include "stability/amount_derivatives.h"
 #include "stability/stability_matrix.h"
+#include "stability/stability_variables.h"
 
 namespace Globals {
 
@@ -11,6 +13,11 @@ namespace Globals {
 // the second critical condition. One evaluation of the mixture parameters
 // and of the third derivatives serves all m gradient entries.
 StabilityMatrix CriticalMatrix(const Composition& x, double salinity, double T, double V);
+
+// The same by other variables (SpinodalMatrixOf), from mixture parameters
+// that hold the third amount derivatives.
+StabilityMatrix CriticalMatrixOf(const AmountDerivatives& d, double T, double V,
+                                 const StabilityVariables& variables);
 
 // Σ_a Σ_b C(a, b)·D(a, b), rows outer and columns inner.
 double JacobiSum(const StabilityMatrix& C, const StabilityMatrix& D);

@@ -27,7 +27,7 @@ struct Point {
 
 Point Evaluate(const Composition& x, double salinity, double V) {
   const double T = SpinodalTemperature(x, salinity, V);
-  return {V, T, CriticalFunction(x, salinity, T, V)};
+  return {V, T, SearchCriticalFunction(x, salinity, T, V)};
 }
 
 CriticalPointResult Result(const Composition& x, double salinity, bool found, double V, double T) {

@@ -29,32 +29,35 @@ ThirdDerivatives ThirdDerivativesOf(const AmountDerivatives& d, double T, double
   return t;
 }
 
-// For a component, it is the first index of the work-array elements read.
+namespace {
+
+// ∂³A by the variables at positions p, q and u (−1 for the volume). For a
+// component, it is the first index of the work-array elements read.
+double ThirdDerivative(const ThirdDerivatives& t, int p, int q, int u) {
+  const int m = t.count;
+  const int volumes = (p < 0) + (q < 0) + (u < 0);
+  if (volumes == 3) return t.VVV;
+  if (volumes == 2) return t.VVi[static_cast<std::size_t>(std::max({p, q, u}))];
+  if (volumes == 1) {
+    if (u < 0) return t.Vij[static_cast<std::size_t>(p * m + q)];
+    return t.Vij[static_cast<std::size_t>(u * m + (p < 0 ? q : p))];
+  }
+  return t.ijk[static_cast<std::size_t>((u * m + p) * m + q)];
+}
+
+}  // namespace
+
 StabilityMatrix DerivativeMatrixOf(const ThirdDerivatives& t, int position) {
+  return DerivativeMatrixOf(t, position, FirstPresentHeldFixed(t.count));
+}
+
+StabilityMatrix DerivativeMatrixOf(const ThirdDerivatives& t, int position,
+                                   const StabilityVariables& variables) {
   const int m = t.count;
   StabilityMatrix D(m);
-  if (m == 0) return D;
-  const auto pair = [m](int p, int q) { return static_cast<std::size_t>(p * m + q); };
-  if (position < 0) {
-    for (int p = 0; p < m; ++p) {
-      for (int q = 0; q < m; ++q)
-        D(p, q) = t.Vij[pair(p, q)];
-    }
-    D(0, 0) = t.VVV;
-    for (int p = 1; p < m; ++p) {
-      D(0, p) = t.VVi[p];
-      D(p, 0) = D(0, p);
-    }
-    return D;
-  }
-  for (int p = 0; p < m; ++p) {
-    for (int q = 0; q < m; ++q)
-      D(p, q) = t.ijk[pair(position, p) * m + q];
-  }
-  D(0, 0) = t.VVi[position];
-  for (int p = 1; p < m; ++p) {
-    D(0, p) = t.Vij[pair(position, p)];
-    D(p, 0) = D(0, p);
+  for (int i = 0; i < m; ++i) {
+    for (int j = 0; j < m; ++j)
+      D(i, j) = ThirdDerivative(t, variables[i], variables[j], position);
   }
   return D;
 }

@@ -5,6 +5,7 @@
 #include "eos/types.h"
 #include "stability/amount_derivatives.h"
 #include "stability/stability_matrix.h"
+#include "stability/stability_variables.h"
 
 namespace Globals {
 
@@ -24,9 +25,12 @@ struct ThirdDerivatives {
 ThirdDerivatives ThirdDerivativesOf(const AmountDerivatives& d, double T, double V);
 
 // The derivative of every element of the spinodal matrix by one variable:
-// by V for position −1, by the amount of the present component at position
-// p ≥ 0 otherwise.
+// by V for position −1 (Volume), by the amount of the present component at
+// position p ≥ 0 otherwise. Of the matrix by the first present
+// component's variables, or by others (SpinodalMatrixOf).
 StabilityMatrix DerivativeMatrixOf(const ThirdDerivatives& t, int position);
+StabilityMatrix DerivativeMatrixOf(const ThirdDerivatives& t, int position,
+                                   const StabilityVariables& variables);
 
 // The same for component k (0..14), or by V for k = −1, at (x, salinity,
 // T, V). A component that is absent, or a k outside −1..14, gives an m × m

@@ -5,19 +5,13 @@
 #include <limits>
 #include <vector>
 
+#include "stability/amount_derivatives.h"
 #include "stability/lu_determinant.h"
 
 namespace Globals {
 namespace {
 
 constexpr double Epsilon = std::numeric_limits<double>::epsilon();
-// Rounding error of one element against the sum of its terms' magnitudes,
-// in units of Epsilon: each term is a product or quotient of about ten
-// factors, some of them mixture parameters and amount derivatives with
-// rounding errors of their own, and the sum adds one rounding per term.
-// Stability matrices evaluated in high precision differed from these
-// elements by at most 40 % of this bound.
-constexpr double ElementRoundings = 64.0;
 
 // 1/√|M_ii| for each variable, so that the scaled diagonal is ±1. A
 // diagonal that vanishes (the volume's where it decouples from the
@@ -75,7 +69,8 @@ int DeterminantSign::Sign() const {
 
 // The computed determinant is the exact one of a matrix that differs from
 // the intended one by E: each element's own rounding, of the size of its
-// terms where they cancel, and the backward error of the decomposition,
+// terms where they cancel (each term taken with the magnitudes of the
+// mixture data it is made of), and the backward error of the decomposition,
 // at most n·Epsilon·(|L|·|U|) in each element.
 // To first order E moves the determinant by Σ C_ij·E_ij, with C the
 // cofactors, so by at most Σ |C_ij|·|E_ij|; C = det·(M⁻¹)ᵀ comes from the

@@ -22,9 +22,10 @@ struct DeterminantSign {
 };
 
 // Of the leading square block of M, each element of which may carry a
-// rounding error of some dozens of units in the last place of the
+// rounding error of up to ElementRoundings units in the last place of the
 // magnitude given for it (the sum of the magnitudes of the terms it was
-// summed from, or the element's own magnitude). M is left unchanged.
+// summed from, each taken with those of its inputs, or the element's own
+// magnitude). M is left unchanged.
 DeterminantSign DeterminantSignOf(const StabilityMatrix& M, const StabilityMatrix& magnitudes);
 
 }  // namespace Globals

@@ -9,59 +9,148 @@
 namespace Globals {
 
 HelmholtzPoint HelmholtzPointOf(const AmountDerivatives& d, double T, double V) {
-  return {T, V, std::sqrt(T), std::log((V + d.coVolume) / V)};
+  const double bb = d.coVolume, r = std::sqrt(T);
+  return {T,
+          V,
+          r,
+          std::log((V + bb) / V),
+          bb * r,
+          bb * r * (V + bb),
+          bb * r * (V + bb) * (V + bb),
+          V - bb,
+          R * T / (V - bb)};
 }
 
-TermSum HelmholtzVVTerms(const AmountDerivatives& d, const HelmholtzPoint& at) {
-  const double aa = d.attraction, bb = d.coVolume, r = at.r, T = at.T, V = at.V;
-  TermSum sum;
-  sum.Add(R * T / ((V - bb) * (V - bb)));
-  sum.Add(-(aa * (2 * V + bb) / (r * V * V * (V + bb) * (V + bb))));
+namespace {
+
+// A value with a bound on what rounding can have done to it, evaluated
+// along with it in the same order: sums and differences add their
+// magnitudes, products multiply them. Every divisor in these formulas is
+// a positive quantity whose own rounding is left out (the volume, the
+// co-volume, their sum and difference, √T, an amount), so a quotient
+// divides by its value.
+struct Rounded {
+  Rounded(double v, double m) : value(v), magnitude(m) {}
+  explicit Rounded(double exact) : value(exact), magnitude(std::fabs(exact)) {}
+  double value, magnitude;
+};
+
+Rounded operator+(Rounded a, Rounded b) {
+  return {a.value + b.value, a.magnitude + b.magnitude};
+}
+Rounded operator-(Rounded a, Rounded b) {
+  return {a.value - b.value, a.magnitude + b.magnitude};
+}
+Rounded operator-(Rounded a) {
+  return {-a.value, a.magnitude};
+}
+Rounded operator*(Rounded a, Rounded b) {
+  return {a.value * b.value, a.magnitude * b.magnitude};
+}
+Rounded operator*(double a, Rounded b) {
+  return {a * b.value, std::fabs(a) * b.magnitude};
+}
+Rounded operator*(Rounded a, double b) {
+  return {a.value * b, a.magnitude * std::fabs(b)};
+}
+Rounded operator/(Rounded a, double b) {
+  return {a.value / b, a.magnitude / std::fabs(b)};
+}
+
+// The mixture data of one element: values, or their magnitudes.
+template <class Number>
+struct ElementData {
+  Number a, ai, bi, aj, bj, aij, bij;
+};
+
+ElementData<double> ValuesOf(const AmountDerivatives& d, int p, int q) {
+  const std::size_t pq = d.Pair(p, q);
+  return {d.attraction, d.a1[p], d.b1[p], d.a1[q], d.b1[q], d.a2[pq], d.b2[pq]};
+}
+
+ElementData<Rounded> RoundedOf(const AmountDerivatives& d, int p, int q) {
+  const std::size_t pq = d.Pair(p, q);
+  return {{d.attraction, d.attractionMagnitude},
+          {d.a1[p], d.a1Magnitude[p]},
+          Rounded(d.b1[p]),
+          {d.a1[q], d.a1Magnitude[q]},
+          Rounded(d.b1[q]),
+          {d.a2[pq], d.a2Magnitude[pq]},
+          {d.b2[pq], d.b2Magnitude[pq]}};
+}
+
+// The terms of each element are added in the order of the formulas; with
+// Number = Rounded the magnitude is the sum of the terms' magnitudes.
+template <class Number>
+Number VV(const ElementData<Number>& e, double bb, const HelmholtzPoint& at) {
+  const double r = at.r, T = at.T, V = at.V;
+  Number sum = Number(R * T / ((V - bb) * (V - bb)));
+  sum = sum + -(e.a * (2 * V + bb) / (r * V * V * (V + bb) * (V + bb)));
   return sum;
 }
 
-TermSum HelmholtzViTerms(const AmountDerivatives& d, const HelmholtzPoint& at, int p) {
-  const double aa = d.attraction, bb = d.coVolume, r = at.r, T = at.T, V = at.V;
-  const double ai = d.a1[p], bi = d.b1[p];
-  TermSum sum;
-  sum.Add(ai / (r * V * (V + bb)));
-  sum.Add(-(aa * bi / (r * V * (V + bb) * (V + bb))));
-  sum.Add(-(R * T / (V - bb)));
-  sum.Add(-(R * T * bi / ((V - bb) * (V - bb))));
+template <class Number>
+Number Vi(const ElementData<Number>& e, double bb, const HelmholtzPoint& at) {
+  const double r = at.r, T = at.T, V = at.V;
+  Number sum = e.ai / (r * V * (V + bb));
+  sum = sum + -(e.a * e.bi / (r * V * (V + bb) * (V + bb)));
+  sum = sum + Number(-(R * T / (V - bb)));
+  sum = sum + -(R * T * e.bi / ((V - bb) * (V - bb)));
   return sum;
 }
 
-TermSum HelmholtzIJTerms(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q) {
-  const double aa = d.attraction, bb = d.coVolume, r = at.r, T = at.T, V = at.V;
-  const double ai = d.a1[p], bi = d.b1[p], aj = d.a1[q], bj = d.b1[q];
-  const double aij = d.a2[d.Pair(p, q)], bij = d.b2[d.Pair(p, q)];
-  const double crossed = (ai * bj + aj * bi) / bb, curvature = bij - 2 * bi * bj / bb;
-  // The bracket cancels where the components attract alike: its parts
-  // count in the magnitude in place of the bracket.
-  const double bracketParts = std::fabs(aij) + std::fabs(crossed) +
-                              std::fabs(aa / bb) * (std::fabs(bij) + std::fabs(2 * bi * bj / bb));
-  TermSum sum{(-aij + crossed + (aa / bb) * curvature) * at.logTerm / (bb * r),
-              bracketParts * std::fabs(at.logTerm / (bb * r))};
-  sum.Add(-(bi * aj / (bb * r * (V + bb))));
-  sum.Add(-(bj * ai / (bb * r * (V + bb))));
-  sum.Add(aa * (2 * bi * bj / bb - bij) / (bb * r * (V + bb)));
-  sum.Add(aa * bi * bj / (bb * r * (V + bb) * (V + bb)));
-  sum.Add(R * T * (bi + bj) / (V - bb));
-  sum.Add((R * T / (V - bb)) * (bij + bi * bj / (V - bb)));
-  if (p == q) sum.Add(R * T / d.amount[p]);
+// ideal: R·T/x_p on the diagonal, else 0.
+template <class Number>
+Number IJ(const ElementData<Number>& e, double bb, const HelmholtzPoint& at, double ideal) {
+  const Number crossed = (e.ai * e.bj + e.aj * e.bi) / bb;
+  const Number curvature = e.bij - 2 * e.bi * e.bj / bb;
+  Number sum = (-e.aij + crossed + (e.a / bb) * curvature) * at.logTerm / at.br;
+  sum = sum + -(e.bi * e.aj / at.brPlus);
+  sum = sum + -(e.bj * e.ai / at.brPlus);
+  sum = sum + e.a * (2 * e.bi * e.bj / bb - e.bij) / at.brPlus;
+  sum = sum + e.a * e.bi * e.bj / at.brPlus2;
+  sum = sum + R * at.T * (e.bi + e.bj) / at.minus;
+  sum = sum + at.pressureScale * (e.bij + e.bi * e.bj / at.minus);
+  if (ideal != 0.0) sum = sum + Number(ideal);
   return sum;
 }
+
+double Ideal(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q) {
+  return p == q ? R * at.T / d.amount[p] : 0.0;
+}
+
+}  // namespace
 
 double HelmholtzVV(const AmountDerivatives& d, const HelmholtzPoint& at) {
-  return HelmholtzVVTerms(d, at).value;
+  return VV(ValuesOf(d, 0, 0), d.coVolume, at);
 }
 
 double HelmholtzVi(const AmountDerivatives& d, const HelmholtzPoint& at, int p) {
-  return HelmholtzViTerms(d, at, p).value;
+  return Vi(ValuesOf(d, p, p), d.coVolume, at);
 }
 
 double HelmholtzIJ(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q) {
-  return HelmholtzIJTerms(d, at, p, q).value;
+  return IJ(ValuesOf(d, p, q), d.coVolume, at, Ideal(d, at, p, q));
+}
+
+namespace {
+
+TermSum Sum(const Rounded& element) {
+  return {element.value, element.magnitude};
+}
+
+}  // namespace
+
+TermSum HelmholtzVVTerms(const AmountDerivatives& d, const HelmholtzPoint& at) {
+  return Sum(VV(RoundedOf(d, 0, 0), d.coVolume, at));
+}
+
+TermSum HelmholtzViTerms(const AmountDerivatives& d, const HelmholtzPoint& at, int p) {
+  return Sum(Vi(RoundedOf(d, p, p), d.coVolume, at));
+}
+
+TermSum HelmholtzIJTerms(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q) {
+  return Sum(IJ(RoundedOf(d, p, q), d.coVolume, at, Ideal(d, at, p, q)));
 }
 
 double HelmholtzVVV(const AmountDerivatives& d, const HelmholtzPoint& at) {

@@ -19,6 +19,10 @@ struct HelmholtzPoint {
   double V;        // cm³/mol
   double r;        // √T
   double logTerm;  // L+ = ln((V + b)/V)
+  // Divisors that every element of the amounts shares, each formed as the
+  // elements form it: b·r, b·r·(V + b), b·r·(V + b)², V − b, and
+  // R·T/(V − b).
+  double br, brPlus, brPlus2, minus, pressureScale;
 };
 
 HelmholtzPoint HelmholtzPointOf(const AmountDerivatives& d, double T, double V);
@@ -27,17 +31,14 @@ double HelmholtzVV(const AmountDerivatives& d, const HelmholtzPoint& at);
 double HelmholtzVi(const AmountDerivatives& d, const HelmholtzPoint& at, int p);
 double HelmholtzIJ(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q);
 
-// A second derivative as the sum of its terms, with the sum of their
-// magnitudes: where the terms cancel, rounding errors of that size remain
-// in the value.
+// A second derivative with the sum of the magnitudes of its terms, each
+// term taken with the magnitudes of the mixture data it is made of and
+// every difference inside it as a sum: where they cancel, rounding errors
+// of that size remain in the value. Needs the magnitudes in d
+// (Rounding::Bounded).
 struct TermSum {
   double value = 0.0;
   double magnitude = 0.0;
-
-  void Add(double term) {
-    value += term;
-    magnitude += std::fabs(term);
-  }
 };
 
 TermSum HelmholtzVVTerms(const AmountDerivatives& d, const HelmholtzPoint& at);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "eos/background_task.h"
+#include "eos/constants.h"
 #include "stability/determinant_sign.h"
 #include "stability/lu_determinant.h"
 #include "stability/present_components.h"
@@ -20,31 +21,52 @@ constexpr double StepDivisor = 10.0;
 constexpr double RelativeStepTolerance = 1e-13;
 constexpr double StepGuard = 1e300;
 // A converged temperature is reported only where the determinant has
-// opposite signs, each above its rounding error, at this fraction of it
-// below and above: a root then lies within it.
-constexpr double RootWidth = 5e-8;
+// opposite signs, each above its rounding error, at one of these
+// fractions of it below and above: a root then lies within it. The
+// narrower comes first, so that two roots close together still show; the
+// wider, the largest distance at which a reported temperature counts as
+// the root, where the secant stopped a little off the root or the
+// determinant next to it is lost in rounding (a volume near the
+// co-volume).
+constexpr double RootWidths[] = {5e-8, 1e-7};
 // Results below this count as no spinodal.
 constexpr double LowestSpinodalTemperature = 0.1;
 
-// The determinant that the secant follows, without any cut: a trace
-// component, or a very large volume, makes it tiny at every temperature.
+// The determinant that the secant follows, without any cut (a very large
+// volume makes it tiny at every temperature): that of the matrix by all
+// the amounts, the spinodal determinant times V²/x_c_0², a constant, so
+// the same roots and the same secant steps. It is the better determined
+// one. A trace as the first present component leaves the spinodal matrix
+// a direction that is null but for a trace's share (scaling the volume
+// and the other amounts alike), so that rounding sets its sign near a
+// root, and near the co-volume the terms in 1/(V − b)² of its volume row
+// cancel in the determinant. Each trace's row is taken times
+// x_t/(R·T): its diagonal R·T/x_t would scale the determinant, so that the
+// secant took other steps than without the trace.
 double SpinodalDeterminant(const Composition& x, double salinity, double T, double V) {
-  StabilityMatrix Q = SpinodalMatrix(x, salinity, T, V);
-  return LuDeterminant(Q);
+  const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Second);
+  StabilityMatrix A = AmountMatrixOf(d, T, V);
+  for (int p = 0; p < d.Count(); ++p) {
+    if (!IsTrace(d, p)) continue;
+    const double factor = d.amount[p] / (R * T);
+    for (int q = 0; q < d.Count(); ++q)
+      A(p, q) *= factor;
+  }
+  return LuDeterminant(A);
 }
 
 // The sign of the spinodal determinant at T, 0 where rounding may have
-// set it: read from the spinodal matrix, or else from the amount matrix,
-// whose determinant has the same sign and is the better determined where
-// the first present component is a trace or the volume nearly the
-// co-volume.
+// set it: read from the matrix the secant follows, or else from the
+// spinodal matrix by the search variables, whose determinant has the same
+// sign and is at times the better determined.
 int SpinodalSign(const Composition& x, double salinity, double T, double V) {
-  const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Second);
-  const SummedMatrix Q = SpinodalMatrixTerms(d, T, V);
-  const int sign = DeterminantSignOf(Q.values, Q.magnitudes).Sign();
-  if (sign != 0) return sign;
+  const AmountDerivatives d =
+      AmountDerivativesOf(x, salinity, T, DerivativeOrder::Second, Rounding::Bounded);
   const SummedMatrix A = AmountMatrixTerms(d, T, V);
-  return DeterminantSignOf(A.values, A.magnitudes).Sign();
+  const int sign = DeterminantSignOf(A.values, A.magnitudes).Sign();
+  if (sign != 0) return sign;
+  const SummedMatrix Q = SpinodalMatrixTerms(d, T, V, SearchVariables(d));
+  return DeterminantSignOf(Q.values, Q.magnitudes).Sign();
 }
 
 // A search ends on a tiny step also where the determinant only jumps from
@@ -53,8 +75,11 @@ int SpinodalSign(const Composition& x, double salinity, double T, double V) {
 // changes sign across it, judged on either side and not at the
 // temperature itself, whose sign may be any.
 bool RootDemonstrated(const Composition& x, double salinity, double V, double T) {
-  const int below = SpinodalSign(x, salinity, T * (1 - RootWidth), V);
-  return below != 0 && SpinodalSign(x, salinity, T * (1 + RootWidth), V) == -below;
+  for (double width : RootWidths) {
+    const int below = SpinodalSign(x, salinity, T * (1 - width), V);
+    if (below != 0 && SpinodalSign(x, salinity, T * (1 + width), V) == -below) return true;
+  }
+  return false;
 }
 
 }  // namespace

@@ -9,11 +9,12 @@ namespace Globals {
 // Temperature in K at which the spinodal determinant of the fluid vanishes
 // at molar volume V (cm³/mol), by a secant search on T from Tstart and
 // 0.99·Tstart that moves T by at most a tenth per pass. The determinant is
-// taken without a cut, and a temperature is reported only where the
-// determinant has opposite signs, each above its rounding error, at 5e-8
-// of it below and above. 0.0 when it finds none: the search fails, runs
-// out of passes, meets a determinant that is not a number, or stops where
-// no such change of sign shows.
+// taken without a cut, from the matrix by all the amounts, which has the
+// same roots, and a temperature is reported only where it has opposite
+// signs, each above its rounding error, at 5e-8 of it below and above, or
+// else at 1e-7. 0.0 when it finds none: the search fails, runs out of
+// passes, meets a determinant that is not a number, or stops where no such
+// change of sign shows.
 double SpinDetSolution(const Composition& x, double salinity, double Tstart, double V);
 
 // Start temperatures (K) of the spinodal with restarts, tried in order.

@@ -115,7 +115,9 @@ class Fluid:
         ideal = sum(R * T * n[i] * mp.log(n[i]) for i in self.present)
         return ideal - total * R * T * mp.log(Vt - nb) - n2a / (nb * mp.sqrt(T)) * mp.log(1 + nb / Vt)
 
-    def spinodal_determinant(self, T, V):
+    def spinodal_matrix(self, T, V):
+        """Second differences by the volume and the amounts after the
+        first present component, with steps of 10^(-digits/3)."""
         T, V = d(T), d(V)
         variables = ['V'] + self.present[1:]
         at = {k: V if k == 'V' else self.x[k] for k in variables}
@@ -142,7 +144,10 @@ class Fluid:
                 kq = variables[q]
                 Q[p, q] = Q[q, p] = (A({kp: 1, kq: 1}) - A({kp: 1, kq: -1}) - A({kp: -1, kq: 1}) +
                                      A({kp: -1, kq: -1})) / (4 * h[kp] * h[kq])
-        return mp.det(Q)
+        return Q
+
+    def spinodal_determinant(self, T, V):
+        return mp.det(self.spinodal_matrix(T, V))
 
     def value(self, T, V):
         """The determinant where two precisions, the second twice the
@@ -243,6 +248,15 @@ def main():
         ('NaCl trace in H2O at 320', salt_in_water, own_salinity(salt_in_water), 320.0),
         ('H2O at 320', fraction_vector(H2O=1.0), 0.0, 320.0),
         ('H2O trace in CO2 at 100', fraction_vector(H2O=1e-12, CO2=1 - 1e-12), 0.0, 100.0),
+        ('N2-H2S-H2 at 25.2', fraction_vector(N2=0.496, H2S=0.208, H2=0.296), 0.0, 25.2),
+        ('CH4 trace in N2-H2S-H2 at 25.2',
+         fraction_vector(CH4=1e-12, N2=0.496 - 1e-12, H2S=0.208, H2=0.296), 0.0, 25.2),
+        ('CO2-N2 at 28.5', fraction_vector(CO2=0.53, N2=0.47), 0.0, 28.5),
+        ('H2O trace in CO2-N2 at 28.5', fraction_vector(H2O=1e-12, CO2=0.53 - 1e-12, N2=0.47),
+         0.0, 28.5),
+        ('H2O-O2 at 1.0005 b', fraction_vector(H2O=0.9, O2=0.1), 0.0, 15.35579073),
+        ('NH3-N2 at 1.0005 b', fraction_vector(NH3=0.6, N2=0.4), 0.0, 26.25638333),
+        ('H2O-CH4 at 1.0001 b', fraction_vector(H2O=0.99, CH4=0.01), 0.0, 14.75440904),
     ]
     wanted = sys.argv[1:] or ['']
     for name, x, s, V in cases:

@@ -146,17 +146,23 @@ inline CubicFormEstimate CubicFormByDifferences(const Composition& x, double s, 
   return form;
 }
 
-// The determinant of the spinodal matrix, without any cut.
-inline double SpinodalDeterminant(const Composition& x, double s, double T, double V) {
-  Globals::StabilityMatrix Q = Globals::SpinodalMatrix(x, s, T, V);
-  return Globals::LuDeterminant(Q);
+// The sign of the spinodal determinant, read from the matrix by all the
+// amounts, which shares it (AmountMatrixTerms): unlike the spinodal
+// matrix's own, it stays clear of rounding where the first present
+// component is a trace, and it is not the matrix the searches follow.
+inline double AmountDeterminant(const Composition& x, double s, double T, double V) {
+  using namespace Globals;
+  const AmountDerivatives d =
+      AmountDerivativesOf(x, s, T, DerivativeOrder::Second, Rounding::Bounded);
+  StabilityMatrix A = AmountMatrixTerms(d, T, V).values;
+  return LuDeterminant(A);
 }
 
 // A root of the spinodal determinant: opposite signs a little below and a
 // little above T.
 inline bool SpinodalDeterminantChangesSign(const Composition& x, double s, double T, double V) {
-  const double below = SpinodalDeterminant(x, s, T * (1 - 1e-7), V);
-  const double above = SpinodalDeterminant(x, s, T * (1 + 1e-7), V);
+  const double below = AmountDeterminant(x, s, T * (1 - 1e-7), V);
+  const double above = AmountDeterminant(x, s, T * (1 + 1e-7), V);
   return (below < 0 && above > 0) || (below > 0 && above < 0);
 }
 

@@ -133,6 +133,81 @@ TEST(CriticalPointSearch, TraceFindsItsSolventsCriticalPoint) {
   }
 }
 
+struct TracePair {
+  std::string name;
+  Composition withTrace, withoutTrace;
+  double trace;
+  // Multiples of the co-volume of the fluid with the trace, or 0 for the
+  // window's own guesses.
+  double firstGuess = 0, secondGuess = 0;
+};
+
+// A trace of the first present component, added to a fluid by taking it
+// from the largest fraction.
+Composition WithLeadingTrace(Composition x, Component trace, double fraction) {
+  Component largest = 0;
+  for (Component i = 0; i < ComponentCount; ++i) {
+    if (x[i] > x[largest]) largest = i;
+  }
+  x[largest] -= fraction;
+  x[trace] = fraction;
+  return x;
+}
+
+// A trace as the first present component changes the critical point found
+// from the same guesses no more than it changes the fluid, about its own
+// fraction: the point is the fluid's without the trace, which meets the
+// critical conditions there. Holding the trace fixed, the critical
+// function was a trace's share of its rounding: from these guesses the
+// search used to report false points (C2H6–C3H8 with argon: 54.7 cm³/mol
+// at 3.8 K and −1135 MPa for 1e-10, 3.08 K for 1e-8; CO2 in CH4–N2–H2
+// from the window's guesses) or none (CO2 in CH4–C2H6 and in N2–CH4–C3H8,
+// N2 or O2 in CO–C2H6).
+TEST(CriticalPointSearch, TraceMovesACriticalPointNoMoreThanItChangesTheFluid) {
+  MolecularMasses();
+  const Composition ethanePropane = Fluid({{C2H6, 0.5}, {C3H8, 0.5}});
+  const Composition methaneNitrogenHydrogen = Fluid({{CH4, 0.5}, {N2, 0.3}, {H2, 0.2}});
+  const Composition methaneEthane = Fluid({{CH4, 0.6}, {C2H6, 0.4}});
+  const Composition carbonMonoxideEthane = Fluid({{CO, 0.3}, {C2H6, 0.7}});
+  const Composition nitrogenMethanePropane = Fluid({{N2, 0.3}, {CH4, 0.4}, {C3H8, 0.3}});
+  const Composition coArgonPropane =
+      Fluid({{CO, 0.062689971227}, {Ar, 0.374719983557}, {C3H8, 0.562590045215}});
+  const auto pair = [](std::string name, const Composition& x, Component trace, double fraction,
+                       double first = 0, double second = 0) {
+    return TracePair{std::move(name), WithLeadingTrace(x, trace, fraction), x, fraction, first,
+                     second};
+  };
+  const std::vector<TracePair> cases = {
+      pair("Ar 1e-10 in C2H6-C3H8", ethanePropane, Ar, 1e-10, 1.1, 1.25),
+      pair("Ar 1e-8 in C2H6-C3H8", ethanePropane, Ar, 1e-8, 1.1, 1.25),
+      pair("CO2 2.4e-12 in CH4-N2-H2", methaneNitrogenHydrogen, CO2, 2.4e-12),
+      pair("CO2 in CH4-C2H6", methaneEthane, CO2, 1e-12),
+      pair("N2 in CO-C2H6", carbonMonoxideEthane, N2, 1e-12),
+      pair("O2 in CO-C2H6", carbonMonoxideEthane, O2, 1e-12, 1.1, 1.25),
+      pair("CO2 in N2-CH4-C3H8", nitrogenMethanePropane, CO2, 1e-12),
+      pair("O2 in CO-Ar-C3H8", coArgonPropane, O2, 1e-12, 1.1, 1.25),
+  };
+  for (const TracePair& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PseudoCriticalEstimate e = PseudoCritical(c.withTrace, 0);
+    const double b = bMixture(c.withTrace, 0);
+    const double first = c.firstGuess > 0 ? c.firstGuess * b : e.firstGuess;
+    const double second = c.secondGuess > 0 ? c.secondGuess * b : e.secondGuess;
+    const CriticalPointResult without = CriticalPointSearch(c.withoutTrace, 0, first, second, 0);
+    ASSERT_TRUE(without.found);
+    const stability_fixtures::CubicFormEstimate form = stability_fixtures::CubicFormByDifferences(
+        c.withoutTrace, 0, without.temperature, without.volume);
+    ASSERT_LT(std::fabs(form.value), 1e-6 * form.scale);
+
+    const CriticalPointResult with = CriticalPointSearch(c.withTrace, 0, first, second, 0);
+    ASSERT_TRUE(with.found);
+    const double share = 10 * c.trace + 1e-11;
+    EXPECT_NEAR(with.volume, without.volume, share * without.volume);
+    EXPECT_NEAR(with.temperature, without.temperature, share * without.temperature);
+    EXPECT_NEAR(with.pressure, without.pressure, share * std::fabs(without.pressure));
+  }
+}
+
 // Equal guesses, or guesses with equal D, no longer end the search at the
 // first guess: the second is moved to 1.01 times the first once, and the
 // search goes on to the critical point the pseudo-critical guesses find.

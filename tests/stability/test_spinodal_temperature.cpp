@@ -234,13 +234,20 @@ bool NearOneOf(double T, const std::vector<double>& roots) {
 // Every temperature a search reports, from any start, lies within 1e-7 of
 // one of them. Where the sign of the determinant in double precision comes
 // from rounding, the searches used to report a temperature anyway: 966.1928
-// K for the O2 trace (28.3254 K without it, at a root the trace leaves
-// where it is but moves below rounding), 535.54 K for water at 1.001
-// co-volumes (positive from 268 to 803 K), 534.5804 K at b·(1 + 5e-7) and
-// 990 K at b·(1 + 1e-8) for H2O–CO2 (whose roots there lie at the rounding
-// level, where "no spinodal" is right too), and about 300 K from 300 K at
-// every volume for the brine of 99 %. A trace of 1e-12 in a pure fluid
-// moves its root by a few parts in 1e12, and the search reports that.
+// K for the O2 trace, 535.54 K for water at 1.001 co-volumes (positive from
+// 268 to 803 K), 534.5804 K at b·(1 + 5e-7) and 990 K at b·(1 + 1e-8) for
+// H2O–CO2 (whose roots there lie at the rounding level, where "no
+// spinodal" is right too), and about 300 K from 300 K at every volume for
+// the brine of 99 %. A trace of 1e-12 as the first present component
+// leaves the root where the fluid without it has it, or moves it as far as
+// it changes the fluid (H2O with CO2 associates: 3.8e-11 K at 265.6 K),
+// and the search reports it: the spinodal matrix that holds the trace fixed
+// has a determinant that is a trace's share of its terms, whose sign near
+// the root is rounding, and the searches that followed it found nothing
+// for the O2, CH4 and H2O traces. So did those whose two probes at
+// 5e-8 of T fell both below rounding or both on one side of a root near
+// the co-volume (H2O–O2 and NH3–N2 at 1.0005 co-volumes, H2O–CH4 at
+// 1.0001).
 TEST(SpinDetSolution, ReportsOnlyTrueRoots) {
   MolecularMasses();
   const Composition noTrace =
@@ -252,7 +259,12 @@ TEST(SpinDetSolution, ReportsOnlyTrueRoots) {
   const Composition fifteen = stability_fixtures::FifteenSpecies();
   const Composition saltTrace = stability_fixtures::TraceOfSaltInWater();
   const std::vector<Reference> cases = {
-      {"O2 trace", oxygenTrace, 0, 45.636635643531349, {0.101049797989, 28.3253785904}},
+      {"O2 trace",
+       oxygenTrace,
+       0,
+       45.636635643531349,
+       {0.101049797989, 28.3253785904},
+       28.3253785904},
       {"without the O2 trace",
        noTrace,
        0,
@@ -280,7 +292,7 @@ TEST(SpinDetSolution, ReportsOnlyTrueRoots) {
        99,
        78,
        {606.39785484, 668.366690323, 674.46477163},
-       606.39785484},
+       674.46477163},
       {"brine of 99 % at 200", brine, 99, 200, {570.296438581, 664.813988481, 671.616473477}},
       {"H2O-CO2-CH4 at 60",
        Fluid({{H2O, 0.85}, {CO2, 0.10}, {CH4, 0.05}}),
@@ -315,6 +327,48 @@ TEST(SpinDetSolution, ReportsOnlyTrueRoots) {
        100,
        {320.337432784},
        320.337432784},
+      {"N2-H2S-H2 at 25.2",
+       Fluid({{N2, 0.496}, {H2S, 0.208}, {H2, 0.296}}),
+       0,
+       25.2,
+       {216.639655746},
+       216.639655746},
+      {"CH4 trace in N2-H2S-H2 at 25.2",
+       Fluid({{CH4, 1e-12}, {N2, 0.496 - 1e-12}, {H2S, 0.208}, {H2, 0.296}}),
+       0,
+       25.2,
+       {216.639655746},
+       216.639655746},
+      {"CO2-N2 at 28.5",
+       Fluid({{CO2, 0.53}, {N2, 0.47}}),
+       0,
+       28.5,
+       {0.594976182965, 265.586077573},
+       265.586077573},
+      {"H2O trace in CO2-N2 at 28.5",
+       Fluid({{H2O, 1e-12}, {CO2, 0.53 - 1e-12}, {N2, 0.47}}),
+       0,
+       28.5,
+       {156.752474701, 265.586077611},
+       265.586077611},
+      {"H2O-O2 at 1.0005 b",
+       Fluid({{H2O, 0.9}, {O2, 0.1}}),
+       0,
+       15.35579073,
+       {743.726263948},
+       743.726263948},
+      {"NH3-N2 at 1.0005 b",
+       Fluid({{NH3, 0.6}, {N2, 0.4}}),
+       0,
+       26.25638333,
+       {280.656223209},
+       280.656223209},
+      {"H2O-CH4 at 1.0001 b",
+       Fluid({{H2O, 0.99}, {CH4, 0.01}}),
+       0,
+       14.75440904,
+       {282.793823937},
+       282.793823937},
   };
   for (const Reference& c : cases) {
     SCOPED_TRACE(c.name);
