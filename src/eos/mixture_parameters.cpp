@@ -29,6 +29,15 @@ BrineAmountDerivatives AlongSalinity(const BrineAmountDerivatives& w,
   return u;
 }
 
+// Σ x_k·crossTerm_k over the partners of the brine: gases k with g_k > 0.
+double PartnerCrossSum(const MixtureParameters& p, const ComponentVector& crossTerm) {
+  double sum = 0.0;
+  for (Component k = CO2; k < ComponentCount; ++k) {
+    if (p.base[k] > 0 && p.x[k] > 0) sum += p.x[k] * crossTerm[k];
+  }
+  return sum;
+}
+
 }  // namespace
 
 double TimesBrineBase(const MixtureParameters& p, double factor) {
@@ -57,9 +66,7 @@ MixtureParameters MixtureParametersAt(const Composition& x, double salinity, dou
   for (Component m : {NaCl, H2O}) {
     if (x[m] > 0) p.presentBrineAmount += x[m];
   }
-  for (Component k = CO2; k < ComponentCount; ++k) {
-    if (p.base[k] > 0 && x[k] > 0) p.partnerCrossSum += x[k] * p.crossTerm[k];
-  }
+  p.partnerCrossSum = PartnerCrossSum(p, p.crossTerm);
 
   p.salinityDerivatives = SalinityDerivativesAt(x);
   p.logA0Derivatives = AlongSalinity(p.salinityDerivatives, p.a0ExponentSlopes);
@@ -96,10 +103,7 @@ MixtureParameters MixtureParameterMagnitudes(const MixtureParameters& p,
   m.mixtureCoVolume = LinearSum(p.x, m.coVolume);
   m.brineSlope = std::fabs(p.brineSlope);
   m.a0ExponentSlopes = a0ExponentSlopeMagnitudes(p.salinity, p.T);
-  m.partnerCrossSum = 0.0;
-  for (Component k = CO2; k < ComponentCount; ++k) {
-    if (p.base[k] > 0 && p.x[k] > 0) m.partnerCrossSum += p.x[k] * m.crossTerm[k];
-  }
+  m.partnerCrossSum = PartnerCrossSum(p, m.crossTerm);
   m.salinityDerivatives = SalinityDerivativeMagnitudesAt(p.x);
   m.logA0Derivatives = AlongSalinity(m.salinityDerivatives, m.a0ExponentSlopes);
   return m;

@@ -1,20 +1,10 @@
 #include "stability/critical_function.h"
 
-#include "eos/constants.h"
 #include "stability/amount_derivatives.h"
 #include "stability/critical_matrix.h"
 #include "stability/lu_determinant.h"
 
 namespace Globals {
-namespace {
-
-void ScaleRow(StabilityMatrix& M, int row, double factor) {
-  for (int j = 0; j < M.Columns(); ++j)
-    M(row, j) *= factor;
-}
-
-}  // namespace
-
 double CriticalFunction(const Composition& x, double salinity, double T, double V) {
   if (!(T > 0.0)) return 0.0;
   StabilityMatrix M = CriticalMatrix(x, salinity, T, V);
@@ -31,10 +21,9 @@ double SearchCriticalFunction(const Composition& x, double salinity, double T, d
   // spinodal matrix's own.
   const int last = M.Rows() - 1;
   for (int i = 1; i <= last; ++i) {
-    if (!IsTrace(d, variables[i])) continue;
-    const double factor = d.amount[variables[i]] / (R * T);
-    if (i < last) ScaleRow(M, i, factor);
-    ScaleRow(M, last, factor);
+    const double factor = TraceRowFactor(d, variables[i], T);
+    if (i < last) M.ScaleRow(i, factor);
+    M.ScaleRow(last, factor);
   }
   return LuDeterminant(M);
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "eos/background_task.h"
-#include "eos/constants.h"
 #include "stability/determinant_sign.h"
 #include "stability/lu_determinant.h"
 #include "stability/present_components.h"
@@ -40,18 +39,13 @@ constexpr double LowestSpinodalTemperature = 0.1;
 // a direction that is null but for a trace's share (scaling the volume
 // and the other amounts alike), so that rounding sets its sign near a
 // root, and near the co-volume the terms in 1/(V − b)² of its volume row
-// cancel in the determinant. Each trace's row is taken times
-// x_t/(R·T): its diagonal R·T/x_t would scale the determinant, so that the
-// secant took other steps than without the trace.
+// cancel in the determinant. Each trace's row is taken at its share
+// (TraceRowFactor).
 double SpinodalDeterminant(const Composition& x, double salinity, double T, double V) {
   const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Second);
   StabilityMatrix A = AmountMatrixOf(d, T, V);
-  for (int p = 0; p < d.Count(); ++p) {
-    if (!IsTrace(d, p)) continue;
-    const double factor = d.amount[p] / (R * T);
-    for (int q = 0; q < d.Count(); ++q)
-      A(p, q) *= factor;
-  }
+  for (int p = 0; p < d.Count(); ++p)
+    A.ScaleRow(p, TraceRowFactor(d, p, T));
   return LuDeterminant(A);
 }
 

@@ -28,6 +28,12 @@ class StabilityMatrix {
 
   const std::vector<double>& Values() const { return values_; }
 
+  // Multiplies every element of the row by the factor.
+  void ScaleRow(int row, double factor) {
+    for (int j = 0; j < columns_; ++j)
+      (*this)(row, j) *= factor;
+  }
+
  private:
   std::size_t Offset(int i, int j) const { return static_cast<std::size_t>(i * columns_ + j); }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "eos/constants.h"
+
 namespace Globals {
 
 StabilityVariables FirstPresentHeldFixed(int m) {
@@ -15,6 +17,10 @@ StabilityVariables FirstPresentHeldFixed(int m) {
 bool IsTrace(const AmountDerivatives& d, int position) {
   const double largest = *std::max_element(d.amount.begin(), d.amount.end());
   return d.amount[position] < TraceShare * largest;
+}
+
+double TraceRowFactor(const AmountDerivatives& d, int position, double T) {
+  return IsTrace(d, position) ? d.amount[position] / (R * T) : 1.0;
 }
 
 StabilityVariables SearchVariables(const AmountDerivatives& d) {

@@ -22,6 +22,12 @@ inline constexpr double TraceShare = 1e-3;
 
 bool IsTrace(const AmountDerivatives& d, int position);
 
+// What a row of the component at that position is taken times in the
+// searches' determinants, at temperature T (K): x_t/(R·T) for a trace t,
+// whose diagonal R·T/x_t would otherwise scale the determinant (so that a
+// secant took other steps than without the trace), 1 for any other.
+double TraceRowFactor(const AmountDerivatives& d, int position, double T);
+
 // The variables for the critical conditions the critical-point search
 // judges, whose matrices are then as well determined as those of the
 // fluid without its traces. Holding a trace fixed leaves the spinodal
