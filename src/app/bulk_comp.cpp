@@ -95,25 +95,32 @@ BulkComp::BulkComp() {
 }
 
 // Shows the whole fluid of the entries as they stand, accepted by
-// "continue" or not: a preview. Only the accepted fluid goes into the
-// shared xgas and molNaCl; a preview of other entries changes nothing a
-// calculation reads. Entries the fluid window would not show here (refused
-// text, fractions that do not sum to 1) show no fluid at all.
-void BulkComp::Event_Activate() {
+// "continue" or not: a preview. Entries the fluid window would not show
+// here (refused text, fractions that do not sum to 1) show no fluid at
+// all.
+std::optional<WholeFluid> BulkComp::ShowEntries() {
   if (const auto refusal = WindowInstance<Start2Window>().BulkRefusal()) {
     for (Globals::Component k = 0; k < Globals::ComponentCount; ++k)
       SetText(LabelOf(k).c_str(), QString());
-    return SetText(LabelOf(Globals::NaCl).c_str(), *refusal);
+    SetText(LabelOf(Globals::NaCl).c_str(), *refusal);
+    return std::nullopt;
   }
   Globals::MolecularMasses();
   const WholeFluid whole = WholeFluidComposition(Globals::IntegerFraction, Globals::PrecisionFactor,
                                                  Globals::massNaCl, Globals::MM);
-  if (AcceptedFluid()) {
-    Globals::xgas = whole.fraction;
-    Globals::molNaCl = whole.molNaCl;
-  }
   for (Globals::Component k = 0; k < Globals::ComponentCount; ++k)
     SetText(LabelOf(k).c_str(), Str(whole.fraction[k]));
+  return whole;
+}
+
+// Only the accepted fluid goes into the shared xgas and molNaCl; a preview
+// of other entries changes nothing a calculation reads.
+void BulkComp::Event_Activate() {
+  const std::optional<WholeFluid> whole = ShowEntries();
+  if (whole && AcceptedFluid()) {
+    Globals::xgas = whole->fraction;
+    Globals::molNaCl = whole->molNaCl;
+  }
 }
 
 }  // namespace app

@@ -62,10 +62,14 @@ void SetHeading(QTableWidget& list, int column, const QString& text) {
   list.setHorizontalHeaderItem(column, new QTableWidgetItem(text));
 }
 
+void AddNote(QTableWidget& list, const QString& text) {
+  AddRow(list, {text});
+  list.setSpan(list.rowCount() - 1, 0, 1, list.columnCount());
+}
+
 void ShowNote(QTableWidget& list, const QString& text) {
   DeleteAllRows(list);
-  AddRow(list, {text});
-  list.setSpan(0, 0, 1, list.columnCount());
+  AddNote(list, text);
 }
 
 bool ShowsNote(const QTableWidget& list) {

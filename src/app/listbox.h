@@ -26,10 +26,13 @@ void EditCell(QTableWidget& list, int row, int column);
 
 void SetHeading(QTableWidget& list, int column, const QString& text);
 
+// Adds a row at the end that shows the text across every column: what
+// the rows above it are, or why there are none.
+void AddNote(QTableWidget& list, const QString& text);
 // Empties the list and shows the text as its one row, across every column:
 // why the list holds no results.
 void ShowNote(QTableWidget& list, const QString& text);
-// Whether the list shows such a note.
+// Whether the list shows such a note and nothing else.
 bool ShowsNote(const QTableWidget& list);
 
 }  // namespace app

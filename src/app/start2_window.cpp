@@ -134,9 +134,12 @@ std::optional<QString> EntryRefusal(Globals::Component k, const QString& text) {
 }
 
 // Every open window empties at once what it shows of a fluid no longer
-// accepted, not only as it is next used.
+// accepted, not only as it is next used; the bulk composition, which
+// shows the entries rather than what was computed from them, shows them
+// as they now stand.
 void EveryWindowFollowsTheFluid() {
   ForEachWindow([](Window& window) { window.FollowAcceptedFluid(); });
+  if (Window* bulk = FindWindow(typeid(BulkComp))) static_cast<BulkComp*>(bulk)->ShowEntries();
 }
 
 std::int64_t EntrySum() {

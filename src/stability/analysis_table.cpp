@@ -40,12 +40,16 @@ AnalysisResult AnalysisTable(const Composition& x, double salinity,
   int volume = static_cast<int>(start);
   for (int n = 0; n < AnalysisRowCount; ++n) {
     volume += VolumeStep;
-    table.rows.push_back(RowAt(x, salinity, volume));
-    if (onRow) onRow(table.rows.back());
+    const AnalysisRow row = RowAt(x, salinity, volume);
+    // The row's searches run the background task too. Asked to stop
+    // meanwhile, the table hands out no more: what a row was meant for may
+    // be gone.
     if (RunBackgroundTask()) {
       table.stopped = true;
       break;
     }
+    table.rows.push_back(row);
+    if (onRow) onRow(row);
   }
   return table;
 }

@@ -26,7 +26,8 @@ struct AnalysisResult {
 // The spinodal temperature, the pressure and the critical function at the
 // whole-number volumes w + 2, w + 4, …, w + 500, with w the co-volume
 // plus 4 cm³/mol truncated. Each row goes to onRow as soon as it is done;
-// the background task runs once per row, and the table stops when it asks.
+// the background task runs once per row, before the row is handed out,
+// and the table stops when it asks, without the row in progress.
 AnalysisResult AnalysisTable(const Composition& x, double salinity,
                              const std::function<void(const AnalysisRow&)>& onRow = {});
 

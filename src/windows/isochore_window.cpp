@@ -63,16 +63,18 @@ QTableWidget& List(Isochore& window) {
   return window.control<QTableWidget>("ListBox1");
 }
 
-double MolarVolume() {
+// The molar volume computed last, in whichever window.
+double StoredMolarVolume() {
   return Globals::MolarVolumes[0];
 }
 
-// The fluid's pressures along the molar volume, from the temperature before
-// the first row (K) in steps between the minimum and the maximum (°C).
-Globals::IsochoreTable Table(const Fluid& fluid, double before, double step, double minimumCelsius,
-                             double maximumCelsius,
+// The fluid's pressures along the molar volume V, from the temperature
+// before the first row (K) in steps between the minimum and the maximum
+// (°C).
+Globals::IsochoreTable Table(const Fluid& fluid, double V, double before, double step,
+                             double minimumCelsius, double maximumCelsius,
                              const std::function<void(const Globals::IsochoreRow&)>& onRow = {}) {
-  return Globals::IsochoreRows(fluid.fraction, fluid.salinity, MolarVolume(), before, step,
+  return Globals::IsochoreRows(fluid.fraction, fluid.salinity, V, before, step,
                                minimumCelsius + Globals::ZeroCelsius,
                                maximumCelsius + Globals::ZeroCelsius, onRow);
 }
@@ -84,12 +86,27 @@ Isochore::Isochore() {
 }
 
 void Isochore::Event_Activate() {
-  SetText("ResultV", Str(MolarVolume()));
   EmptyTable();
   SetHeading(List(*this), 0, QStringLiteral(u"Temperature (\u02DAC)"));
   SetHeading(List(*this), 1, QStringLiteral("Pressure (MPa)"));
-  const std::optional<Fluid> fluid = AcceptedFluid();
-  if (fluid) SetText("ResultV1", ResultText(Globals::Density(fluid->fraction, MolarVolume())));
+  ShowMolarVolume(StoredMolarVolume(), AcceptedFluid());
+}
+
+void Isochore::ShowMolarVolume(double V, const std::optional<Fluid>& fluid) {
+  shownVolume_ = V;
+  SetText("ResultV", Str(V));
+  if (fluid) SetText("ResultV1", ResultText(Globals::Density(fluid->fraction, V)));
+}
+
+// Its own activation is not run while a table runs, and other windows
+// compute meanwhile: the volume is read when the table starts, never
+// later, so that the label, the density, the rows and the file's name
+// agree.
+double Isochore::TakeMolarVolume(const Fluid& fluid) {
+  const double V = StoredMolarVolume();
+  if (shownVolume_ != V) EmptyTable();
+  ShowMolarVolume(V, fluid);
+  return V;
 }
 
 // The line below the button tells of an export, which a new table, or none,
@@ -139,9 +156,10 @@ void Isochore::calculate_Action() {
   const std::optional<Entries> entries = ReadEntries();
   if (!entries) return;
   EmptyTable();
+  const double V = TakeMolarVolume(*fluid);
   QTableWidget& list = List(*this);
   const Globals::IsochoreTable table = RunLongSearch(*this, [&] {
-    return Table(*fluid, (entries->minimumCelsius + Globals::ZeroCelsius) - entries->step,
+    return Table(*fluid, V, (entries->minimumCelsius + Globals::ZeroCelsius) - entries->step,
                  entries->step, entries->minimumCelsius, entries->maximumCelsius,
                  [&](const Globals::IsochoreRow& row) {
                    AddRow(list, {Str(row.temperatureCelsius), ResultText(row.pressure)});
@@ -157,22 +175,23 @@ void Isochore::Export_Action() {
   if (!fluid) return;
   const std::optional<Entries> entries = ReadEntries();
   if (!entries) return;
+  const double V = TakeMolarVolume(*fluid);
   // The file is named after the molar volume; only a finite number makes a
   // name, which then holds nothing but digits, sign, point and exponent.
-  if (!std::isfinite(MolarVolume())) {
+  if (!std::isfinite(V)) {
     SetText("ExportResult", QStringLiteral("export failed: no molar volume"));
     return;
   }
   // A stopped export writes nothing, which leaves an earlier file whole.
   const Globals::IsochoreTable table = RunLongSearch(*this, [&] {
-    return Table(*fluid, (entries->minimumCelsius - entries->step) + Globals::ZeroCelsius,
+    return Table(*fluid, V, (entries->minimumCelsius - entries->step) + Globals::ZeroCelsius,
                  entries->step, entries->minimumCelsius, entries->maximumCelsius);
   });
   if (table.stopped) {
     SetText("ExportResult", QStringLiteral("export ") + SearchStopped);
     return;
   }
-  const ExportOutcome outcome = WriteIsochoreFile(Str(MolarVolume()) + ".txt", table.rows);
+  const ExportOutcome outcome = WriteIsochoreFile(Str(V) + ".txt", table.rows);
   SetText("ExportResult", outcome.written
                               ? QStringLiteral("written: ") + QDir::toNativeSeparators(outcome.path)
                               : QStringLiteral("export failed: ") + outcome.error);

@@ -7,8 +7,8 @@
 namespace app {
 
 // Pressures of the defined fluid against temperature at the molar volume
-// last stored in the shared record (by the pressure window, as a rule), as
-// a table and as a text file.
+// last stored in the shared record (by the pressure window, as a rule)
+// when the table starts, as a table and as a text file.
 class Isochore : public Window {
  public:
   Isochore();
@@ -33,6 +33,14 @@ class Isochore : public Window {
   std::optional<Entries> ReadEntries();
   // Empties the table and the line that tells of the last export.
   void EmptyTable();
+  // Shows the molar volume and, with a fluid, its density.
+  void ShowMolarVolume(double V, const std::optional<Fluid>& fluid);
+  // The stored molar volume, shown with its density for a table or an
+  // export that starts; a table of another volume goes.
+  double TakeMolarVolume(const Fluid& fluid);
+
+  // The molar volume shown, which the rows of the table are of.
+  std::optional<double> shownVolume_;
 };
 
 }  // namespace app

@@ -58,18 +58,20 @@ void MathAnal::Event_Activate() {
 }
 
 // Rows add to what the list holds; each shows as soon as it is computed.
-// A table stopped by closing the window or Quit ends after the rows it has
-// shown, which the next activation clears. Without an accepted fluid the
-// list holds nothing but why.
+// A stopped table (the window closed, Quit, "clear" or another fluid
+// accepted) keeps the rows it has shown, if the list still holds them,
+// and a line below them says that it stopped there; the next activation
+// clears both. Without an accepted fluid the list holds nothing but why.
 void MathAnal::calculate_Action() {
   const std::optional<Fluid> fluid = AcceptedFluid();
   if (!fluid) return;
   QTableWidget& list = control<QTableWidget>("ListBox1");
-  RunLongSearch(*this, [&] {
+  const Globals::AnalysisResult table = RunLongSearch(*this, [&] {
     return Globals::AnalysisTable(
         fluid->fraction, fluid->salinity,
         [&](const Globals::AnalysisRow& row) { AddRow(list, RowTexts(row)); });
   });
+  if (table.stopped) AddNote(list, SearchStopped);
 }
 
 void MathAnal::ForgetFluidResults() {
@@ -82,7 +84,7 @@ void MathAnal::RefuseFluid(const QString& why) {
 
 void MathAnal::TakeBackFluidMessage() {
   QTableWidget& list = control<QTableWidget>("ListBox1");
-  if (ShowsNote(list)) DeleteAllRows(list);
+  if (ShowsNote(list) && IsFluidMessage(Cell(list, 0, 0))) DeleteAllRows(list);
 }
 
 }  // namespace app

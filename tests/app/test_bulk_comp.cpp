@@ -1,5 +1,6 @@
 #include <QTest>
 #include <cmath>
+#include <functional>
 
 #include "app/bulk_comp.h"
 #include "app/number_text.h"
@@ -21,6 +22,13 @@ const char* const Labels[] = {
     "StaticTextH2S",  "StaticTextNH3",  "StaticTextH2",   "StaticTextO2",     "StaticTextCO",
     "StaticTextAr",   "StaticTextC2H6", "StaticTextC3H8", "StaticTextiC4H10", "StaticTextnC4H10"};
 
+QStringList ShownIn(const BulkComp& bulk) {
+  QStringList shown;
+  for (const char* label : Labels)
+    shown << bulk.Text(label);
+  return shown;
+}
+
 }  // namespace
 
 class TestBulkComp : public QObject {
@@ -35,6 +43,8 @@ class TestBulkComp : public QObject {
   void withoutSalinityShowsTheEntries();
   void saltWithoutWaterLeavesNoNaCl();
   void everyActivationRestoresTheAcceptedFluid();
+  void followsTheFluidWindowAtOnce_data();
+  void followsTheFluidWindowAtOnce();
   void aPreviewChangesNothingACalculationReads();
   void refusedTextGivesNoPreview();
   void fractionsNotSummingToOneGiveNoPreview();
@@ -110,6 +120,38 @@ void TestBulkComp::everyActivationRestoresTheAcceptedFluid() {
   QVERIFY(QTest::qWaitForWindowActive(&bulk));
   QCOMPARE(Globals::xgas, Globals::fraction);
   QCOMPARE(bulk.Text("StaticTextH2O"), Str(Globals::fraction[Globals::H2O]));
+}
+
+void TestBulkComp::followsTheFluidWindowAtOnce_data() {
+  using Change = std::function<void(Start2Window&)>;
+  QTest::addColumn<Change>("change");
+  QTest::newRow("another fluid continued") << Change([](Start2Window& fluid) {
+    TypeInto(fluid, "NaClnumber", "20");
+    Click(fluid, "continue2");
+  });
+  QTest::newRow("fluid cleared") << Change([](Start2Window& fluid) { Click(fluid, "Clear"); });
+}
+
+// Brine of 10 % shown, then the fluid window changes its fluid: the
+// window, open beside it and not clicked, shows at once what its
+// activation shows.
+void TestBulkComp::followsTheFluidWindowAtOnce() {
+  QFETCH(std::function<void(Start2Window&)>, change);
+  Start2Window& fluid = WindowInstance<Start2Window>();
+  TypeInto(fluid, "NaClnumber", "10");
+  TypeInto(fluid, "H2Onumber", "0.9");
+  TypeInto(fluid, "CO2number", "0.1");
+  Click(fluid, "continue2");
+  BulkComp& bulk = OpenFor({});
+  QCOMPARE(bulk.Text("StaticTextNaCl"), QStringLiteral("0.02990386"));
+  fluid.Show();
+  QVERIFY(QTest::qWaitForWindowActive(&fluid));
+
+  change(fluid);
+  const QStringList atOnce = ShownIn(bulk);
+  bulk.Show();
+  QVERIFY(QTest::qWaitForWindowActive(&bulk));
+  QCOMPARE(atOnce, ShownIn(bulk));
 }
 
 // Entries "continue" has not accepted show, and write nothing shared.

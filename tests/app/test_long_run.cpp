@@ -165,6 +165,7 @@ class TestLongRun : public QObject {
 
   void busyWindowTakesNoInputAndRowsAppearAsComputed();
   void otherWindowsTakeInputAtOnceInTheOrderGiven();
+  void noSecondSearchStartsWhileOneRuns_data();
   void noSecondSearchStartsWhileOneRuns();
   void closingOrQuitStopsTheSearch_data();
   void closingOrQuitStopsTheSearch();
@@ -233,21 +234,35 @@ void TestLongRun::otherWindowsTakeInputAtOnceInTheOrderGiven() {
   QCOMPARE(searcher.Text("Result"), Str(Passes * (Passes + 1) / 2.0));
 }
 
+void TestLongRun::noSecondSearchStartsWhileOneRuns_data() {
+  QTest::addColumn<bool>("openedMeanwhile");
+  QTest::newRow("window open before") << false;
+  QTest::newRow("window opened meanwhile") << true;
+}
+
 // Searches run one at a time: a button that starts one is off in every
 // window while one runs, in a window opened meanwhile too, and on again
 // afterwards.
 void TestLongRun::noSecondSearchStartsWhileOneRuns() {
+  QFETCH(bool, openedMeanwhile);
   Searcher& searcher = WindowInstance<Searcher>();
-  QWidget& button = WindowInstance<Other>().control("search");
+  if (!openedMeanwhile) ShowWindow<Other>();
   bool offWhileBusy = true;
+  int rowsWithTheWindow = 0;
   searcher.afterRow = [&](int pass) {
+    if (pass == 1 && openedMeanwhile) AtNextYield([] { ShowWindow<Other>(); });
+    const Window* other = FindWindow(typeid(Other));
+    if (!other) return;
+    QWidget& button = other->control("search");
     offWhileBusy = offWhileBusy && !button.isEnabled();
-    if (pass == 2) QTest::mouseClick(&button, Qt::LeftButton);
+    if (++rowsWithTheWindow == 1) QTest::mouseClick(&button, Qt::LeftButton);
   };
   QTest::mouseClick(&searcher.control("calculate"), Qt::LeftButton);
   Settle();
+  QVERIFY(rowsWithTheWindow > 0);
   QVERIFY(offWhileBusy);
   QCOMPARE(WindowInstance<Other>().searches, 0);
+  QWidget& button = WindowInstance<Other>().control("search");
   QVERIFY(button.isEnabled());
   QTest::mouseClick(&button, Qt::LeftButton);
   QCOMPARE(WindowInstance<Other>().searches, 1);

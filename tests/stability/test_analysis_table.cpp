@@ -41,16 +41,25 @@ TEST(AnalysisTable, VolumesStepByTwoFromAboveTheCoVolume) {
 }
 
 // Once asked to stop (the request stands until the table returns), the
-// table ends after the row in progress, holding the rows computed so far.
+// table ends with the rows computed so far. The row in progress, whose
+// searches ran the task that asked, is neither held nor handed out: what
+// it was meant for may be gone.
 TEST(AnalysisTable, StopsWhenAsked) {
   MolecularMasses();
   const Composition x = Fluid({{O2, 0.5}, {Ar, 0.5}});
   const AnalysisResult whole = AnalysisTable(x, 0);
+  constexpr int StopAt = 1000;
   backgroundCalls = 0;
-  SetBackgroundTask([] { return ++backgroundCalls > 1000; });
-  const AnalysisResult stopped = AnalysisTable(x, 0);
+  SetBackgroundTask([] { return ++backgroundCalls >= StopAt; });
+  std::size_t handedOut = 0, handedOutAfterTheRequest = 0;
+  const AnalysisResult stopped = AnalysisTable(x, 0, [&](const AnalysisRow&) {
+    ++handedOut;
+    if (backgroundCalls >= StopAt) ++handedOutAfterTheRequest;
+  });
   SetBackgroundTask(nullptr);
   EXPECT_TRUE(stopped.stopped);
+  EXPECT_EQ(handedOutAfterTheRequest, 0u);
+  EXPECT_EQ(handedOut, stopped.rows.size());
   ASSERT_GT(stopped.rows.size(), 0u);
   ASSERT_LT(stopped.rows.size(), 250u);
   for (std::size_t n = 0; n < stopped.rows.size(); ++n)

@@ -63,8 +63,17 @@ inline void EditFraction(Window& window, const char* list, const QString& formul
   QTest::qWait(0);
 }
 
+// Every list a run of the homogenisation window fills.
+inline const std::vector<const char*> HomogenisationResultLists = {
+    "ListBoxVmX", "ListBoxDX", "ListBoxPhaseX1", "ListBoxPhaseX2",
+    "ListBoxVmY", "ListBoxDY", "ListBoxPhaseY1", "ListBoxPhaseY2"};
+// Every list a liquid–vapour split fills.
+inline const std::vector<const char*> SplitResultLists = {
+    "ListBoxFracX", "ListBoxVmX", "ListBoxDX", "ListBoxPhaseX1", "ListBoxPhaseX2",
+    "ListBoxFracY", "ListBoxVmY", "ListBoxDY", "ListBoxPhaseY1", "ListBoxPhaseY2"};
+
 // The window shows no result: no answer and no row in any of these lists.
-inline void ExpectNoResults(Window& window, std::initializer_list<const char*> lists) {
+inline void ExpectNoResults(Window& window, const std::vector<const char*>& lists) {
   QCOMPARE(window.Text("Answer"), QString());
   for (const char* list : lists)
     QVERIFY2(ListOf(window, list).rowCount() == 0, list);

@@ -32,10 +32,6 @@ void SolveAt(BubbleDewPoint& window, const char* mode, const char* kelvin) {
 
 const QString NoSolutionText = "No solution, adjust First Approach and try again";
 
-// Every list a run fills.
-const std::initializer_list<const char*> ResultLists = {
-    "ListBoxVmX", "ListBoxDX", "ListBoxPhaseX1", "ListBoxPhaseX2",
-    "ListBoxVmY", "ListBoxDY", "ListBoxPhaseY1", "ListBoxPhaseY2"};
 const QString TrivialText =
     "Possible trivial solution, optional: adjust First Approach and try again";
 
@@ -59,7 +55,6 @@ class TestHomogenisationWindow : public QObject {
   void givenTemperatureIsThisWindowsOwn();
   void runStartsFromWhatItsListsShow();
   void secondRunContinuesFromTheLastPass();
-  void calculateWithoutAFirstApproachSaysWhatToDo();
   void noSolutionMarkStaysOverEmptiedResults();
   void entriesThatAreNoNumberAreRefused();
   void refusalsEmptyEveryResult();
@@ -176,7 +171,7 @@ void TestHomogenisationWindow::editedFractionsAreStoredUnlessTheyAreNoNumber() {
   QCOMPARE(Cell(ListOf(window, "ListBoxPhaseX"), RowOf(window, "ListBoxPhaseX", "H2O"), 1),
            QString("2"));
   QCOMPARE(window.Text("ResultText"), QString("Phase X: not a number"));
-  ExpectNoResults(window, ResultLists);
+  ExpectNoResults(window, HomogenisationResultLists);
 }
 
 // Pure water has no bubble point but its saturation pressure: a bubble and
@@ -356,47 +351,6 @@ void TestHomogenisationWindow::secondRunContinuesFromTheLastPass() {
   QVERIFY(run.answer != unedited.answer);
 }
 
-// Before a first approach of the fluid accepted now, "calculate" says what
-// to do before it reads any start value, and computes nothing: in a fresh
-// window (with the start value empty or not a number), once another fluid
-// is accepted, after "clear" and after a refused first approach.
-void TestHomogenisationWindow::calculateWithoutAFirstApproachSaysWhatToDo() {
-  BubbleDewPoint& window = OpenFor("0", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
-  const struct {
-    const char* what;
-    std::function<void()> act;
-  } cases[] = {
-      {"fresh window", [&] { TypeInto(window, "dataEntryTh", "573.15"); }},
-      {"start value no number", [&] { TypeInto(window, "dataEntry2", "abc"); }},
-      {"another fluid accepted",
-       [&] {
-         SolveAt(window, "Liquid1", "573.15");
-         DefineFluid("5", {});
-       }},
-      {"clear",
-       [&] {
-         SolveAt(window, "Liquid1", "573.15");
-         Click(window, "Clear");
-         TypeInto(window, "dataEntryTh", "573.15");
-         TypeInto(window, "dataEntry2", "30");
-       }},
-      {"refused first approach",
-       [&] {
-         SolveAt(window, "Liquid1", "573.15");
-         TypeInto(window, "dataEntryTh", "0");
-         Click(window, "FirstApproach");
-         TypeInto(window, "dataEntryTh", "573.15");
-       }},
-  };
-  for (const auto& c : cases) {
-    c.act();
-    Click(window, "calculate");
-    QVERIFY2(window.Text("ResultText") == NoFirstApproach, c.what);
-    ExpectNoResults(window, ResultLists);
-    QVERIFY2(window.Text("PhaseX1") == "Phase X", c.what);
-  }
-}
-
 // A dew point marks the vapour's heading "Phase Y, solution". Whatever
 // empties the results takes the mark with them: a refused edit of the
 // lists, "clear", another fluid accepted.
@@ -420,7 +374,7 @@ void TestHomogenisationWindow::noSolutionMarkStaysOverEmptiedResults() {
     SolveAt(window, "Vapour1", "573.15");
     QVERIFY2(window.Text("PhaseY1") == "Phase Y, solution", c.what);
     c.act();
-    ExpectNoResults(window, ResultLists);
+    ExpectNoResults(window, HomogenisationResultLists);
     QVERIFY2(ListOf(window, "ListBoxPhaseY1").rowCount() == 0, c.what);
     QVERIFY2(window.Text("PhaseX1") == "Phase X", c.what);
     QVERIFY2(window.Text("PhaseY1") == "Phase Y", c.what);
@@ -480,7 +434,7 @@ void TestHomogenisationWindow::refusalsEmptyEveryResult() {
     TypeInto(window, c.field, c.text);
     Click(window, c.button);
     QCOMPARE(window.Text("ResultText"), c.message);
-    ExpectNoResults(window, ResultLists);
+    ExpectNoResults(window, HomogenisationResultLists);
     QCOMPARE(window.Text("PhaseX1"), QString("Phase X"));
     if (QString(c.button) == "FirstApproach") {
       QCOMPARE(window.Text("dataEntry2"), QString());
@@ -498,7 +452,7 @@ void TestHomogenisationWindow::refusalsEmptyEveryResult() {
   TypeInto(WindowInstance<Start2Window>(), "NaClnumber", "5,5");
   Click(window, "calculate");
   QCOMPARE(window.Text("ResultText"), QString(FluidNeedsAdjusting));
-  ExpectNoResults(window, ResultLists);
+  ExpectNoResults(window, HomogenisationResultLists);
 }
 
 // From the top of the window, where the entries are, each message is
@@ -586,7 +540,7 @@ void TestHomogenisationWindow::firstApproachesWithoutFiniteValuesFillNothing() {
     ExpectOnlyNumbersShown(window);
     Click(window, "calculate");
     QCOMPARE(window.Text("ResultText"), NoFirstApproach);
-    ExpectNoResults(window, ResultLists);
+    ExpectNoResults(window, HomogenisationResultLists);
     ExpectOnlyNumbersShown(window);
   }
 }
@@ -630,7 +584,7 @@ void TestHomogenisationWindow::closingTheWindowStopsARunThatWritesNothing() {
   QTest::qWait(50);
   QCOMPARE(ImpatientUser::passes, 3);
   QCOMPARE(window.Text("ResultText"), QString("stopped"));
-  ExpectNoResults(window, ResultLists);
+  ExpectNoResults(window, HomogenisationResultLists);
   QCOMPARE(window.Text("PhaseX1"), QString("Phase X"));
   QCOMPARE(Globals::xgas, x);
   QCOMPARE(Globals::ygas, y);

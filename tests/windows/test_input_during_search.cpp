@@ -1,6 +1,9 @@
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -35,10 +38,19 @@ BubbleDewPoint& Homogenisation() {
   return WindowInstance<BubbleDewPoint>();
 }
 
+// Where the isochore exports; emptied for each run of the windows.
+QTemporaryDir& ExportFolder() {
+  static QTemporaryDir folder;
+  return folder;
+}
+
 // Brine of 10 % with CO2; its pressure at 40 cm³/mol; a first approach of
 // the homogenisation window; the isochore window set for its longest table.
 void OpenTheWindows() {
   StartFresh();
+  QDir::setCurrent(ExportFolder().path());
+  for (const QString& file : QDir().entryList(QDir::Files))
+    QDir().remove(file);
   DefineFluid("10", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
   BubbleDewPoint& homogenisation = OpenProcedure<BubbleDewPoint>("Homogenisation");
   Click(homogenisation, "Liquid1");
@@ -83,7 +95,20 @@ QString FluidText(const std::optional<Fluid>& fluid) {
   return text;
 }
 
-// What the user sees in the windows, and the fluid they compute with.
+// Each exported file: its name, its length in lines and its first row.
+QStringList ExportedFiles() {
+  QStringList files;
+  for (const QString& name : QDir().entryList(QDir::Files)) {
+    QFile file(name);
+    const QList<QByteArray> lines =
+        file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
+    files << name + " lines=" + QString::number(lines.size()) + " " + lines.value(5);
+  }
+  return files;
+}
+
+// What the user sees in the windows and the files, and the fluid they
+// compute with.
 QStringList Outcome() {
   const FluidReading reading = ReadAcceptedFluid();
   QStringList outcome{"fluid: " + FluidText(reading.fluid), "why: " + reading.why,
@@ -91,25 +116,27 @@ QStringList Outcome() {
   for (Window* window : std::initializer_list<Window*>{&FluidWindow(), &Pressures(),
                                                        &IsochoreTable(), &Homogenisation()})
     outcome << ShownIn(*window);
-  return outcome;
+  return outcome << ExportedFiles();
 }
 
-// Starts the isochore table and does the actions one by one while it
-// runs, as a user would between two of its yields, and the rest after it
-// has ended; how many were done while it ran.
-int DuringTheTable(const std::vector<Action>& actions) {
+// Presses the isochore's button and does the first `whileItRuns` actions
+// one by one while its table runs, as a user would between two of its
+// yields, and the rest after it has ended; how many were done while it
+// ran.
+int DuringTheTable(const char* button, const std::vector<Action>& actions, int whileItRuns) {
   Globals::SetBackgroundTask(YieldToEventLoop);
   std::size_t next = 0;
   bool acting = false;
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (acting || next == actions.size() || BusyWindow() != &IsochoreTable()) return;
+    if (acting || next == static_cast<std::size_t>(whileItRuns) || BusyWindow() != &IsochoreTable())
+      return;
     acting = true;
     actions[next++]();
     acting = false;
   });
   timer.start(0);
-  Click(IsochoreTable(), "calculate");
+  Click(IsochoreTable(), button);
   timer.stop();
   Globals::SetBackgroundTask(nullptr);
   const int whileItRan = static_cast<int>(next);
@@ -120,8 +147,8 @@ int DuringTheTable(const std::vector<Action>& actions) {
 }
 
 // The same when the table has ended first.
-void AfterTheTable(const std::vector<Action>& actions) {
-  Click(IsochoreTable(), "calculate");
+void AfterTheTable(const char* button, const std::vector<Action>& actions) {
+  Click(IsochoreTable(), button);
   for (const Action& action : actions)
     action();
   QTest::qWait(20);
@@ -131,10 +158,20 @@ void CalculatePressure() {
   Click(Pressures(), "calculate");
 }
 
-// The actions, and how many of them the user does while the table runs:
-// another fluid accepted, or none, stops it.
+// The user clicks the pressure window, then the isochore window again.
+void ReturnToTheIsochore() {
+  Pressures().Show();
+  QTRY_VERIFY(Pressures().isActiveWindow());
+  IsochoreTable().Show();
+  QTRY_VERIFY(IsochoreTable().isActiveWindow());
+}
+
+// The isochore's button that starts the run, the actions, and how many of
+// them the user does while it runs: another fluid accepted, or none,
+// stops it.
 struct Sequence {
   const char* name;
+  const char* button;
   std::vector<Action> actions;
   int whileItRuns;
 };
@@ -142,26 +179,50 @@ struct Sequence {
 const std::vector<Sequence>& Sequences() {
   static const std::vector<Sequence> all{
       {"continue, typing, continue again",
+       "calculate",
        {[] { Click(FluidWindow(), "continue2"); },
         [] { TypeInto(FluidWindow(), "H2Onumber", "0.6"); }, CalculatePressure,
         [] { Click(FluidWindow(), "continue2"); }, CalculatePressure},
        5},
       {"typing, another fluid continued",
+       "calculate",
        {[] { TypeInto(FluidWindow(), "NaClnumber", "20"); },
         [] { Click(FluidWindow(), "continue2"); }, CalculatePressure},
        2},
       {"typing, then clear",
+       "calculate",
        {[] { TypeInto(FluidWindow(), "CO2number", "1"); }, [] { Click(FluidWindow(), "Clear"); },
         CalculatePressure},
        2},
       {"clear, then typing",
+       "calculate",
        {[] { Click(FluidWindow(), "Clear"); }, [] { TypeInto(FluidWindow(), "CO2number", "1"); },
         CalculatePressure},
        1},
-      {"a list edit", {[] { EditFraction(Homogenisation(), "ListBoxPhaseY", "CO2", "0.3"); }}, 1},
+      {"a list edit",
+       "calculate",
+       {[] { EditFraction(Homogenisation(), "ListBoxPhaseY", "CO2", "0.3"); }},
+       1},
       {"the pressure window computing",
+       "calculate",
        {[] { TypeInto(Pressures(), "dataEntry", "50"); }, CalculatePressure},
        2},
+      // The table and the file keep to the molar volume they started with;
+      // the next table takes the one computed meanwhile.
+      {"the pressure window computing during the export",
+       "Export",
+       {[] { TypeInto(Pressures(), "dataEntry", "50"); }, CalculatePressure},
+       2},
+      {"another volume, the isochore clicked, calculate again",
+       "calculate",
+       {[] { TypeInto(Pressures(), "dataEntry", "80"); }, CalculatePressure, ReturnToTheIsochore,
+        [] { Click(IsochoreTable(), "calculate"); }},
+       3},
+      {"another volume, the isochore clicked, export",
+       "calculate",
+       {[] { TypeInto(Pressures(), "dataEntry", "80"); }, CalculatePressure, ReturnToTheIsochore,
+        [] { Click(IsochoreTable(), "Export"); }},
+       3},
   };
   return all;
 }
@@ -169,8 +230,9 @@ const std::vector<Sequence>& Sequences() {
 }  // namespace
 
 // What the user does in other windows while a search runs takes effect as
-// if done after it, in the order done: the search keeps to the fluid and
-// entries it started with, and what no longer belongs to the fluid goes.
+// if done after it, in the order done: the search keeps to the fluid, the
+// entries and the molar volume it started with, and what no longer
+// belongs to the fluid goes.
 class TestInputDuringSearch : public QObject {
   Q_OBJECT
 
@@ -191,12 +253,14 @@ void TestInputDuringSearch::actionsTakeEffectInTheOrderDone_data() {
 void TestInputDuringSearch::actionsTakeEffectInTheOrderDone() {
   QFETCH(int, sequence);
   const std::vector<Action>& actions = Sequences()[sequence].actions;
+  const char* button = Sequences()[sequence].button;
+  const int whileItRuns = Sequences()[sequence].whileItRuns;
   OpenTheWindows();
-  AfterTheTable(actions);
+  AfterTheTable(button, actions);
   const QStringList oneAfterAnother = Outcome();
 
   OpenTheWindows();
-  QCOMPARE(DuringTheTable(actions), Sequences()[sequence].whileItRuns);
+  QCOMPARE(DuringTheTable(button, actions, whileItRuns), whileItRuns);
   QCOMPARE(Outcome(), oneAfterAnother);
 }
 
@@ -219,7 +283,7 @@ void TestInputDuringSearch::anotherFluidEmptiesEveryOpenWindowAtOnce() {
                    << QString::number(ColumnOf(Homogenisation(), "ListBoxPhaseX").size())
                    << Homogenisation().Text("dataEntry2");
       }};
-  QCOMPARE(DuringTheTable(actions), 2);
+  QCOMPARE(DuringTheTable("calculate", actions, 2), 2);
   QVERIFY(rowsBefore > 0);
   QCOMPARE(leftAtOnce, QStringList({"", "", "0", "0", ""}));
   QCOMPARE(ListOf(IsochoreTable(), "ListBox1").rowCount(), 0);

@@ -30,11 +30,6 @@ void SplitAt(LiquidVapourEq& window, const char* volume, const char* kelvin) {
   Click(window, "calculate");
 }
 
-// Every list a split fills.
-const std::initializer_list<const char*> ResultLists = {
-    "ListBoxFracX", "ListBoxVmX", "ListBoxDX", "ListBoxPhaseX1", "ListBoxPhaseX2",
-    "ListBoxFracY", "ListBoxVmY", "ListBoxDY", "ListBoxPhaseY1", "ListBoxPhaseY2"};
-
 double Shown(LiquidVapourEq& window, const char* oneRowList) {
   return Val(ColumnOf(window, oneRowList, 0).value(0));
 }
@@ -53,7 +48,6 @@ class TestLiquidVapourWindow : public QObject {
   void waterSplitsAtItsSaturationPressure();
   void splitHoldsTheFluidAndFillsTheVolume();
   void runsThatFindNoSplitSaySo();
-  void calculateWithoutAFirstApproachSaysWhatToDo();
   void editedListsStoreButDoNotEnterTheSplit();
   void entriesThatAreNoNumberAreRefused();
   void refusalsEmptyEveryResult();
@@ -158,39 +152,6 @@ void TestLiquidVapourWindow::runsThatFindNoSplitSaySo() {
   QVERIFY(Shown(window, "ListBoxFracY") < 0);
 }
 
-// Before a first approach of the fluid accepted now, "calculate" says what
-// to do before it reads any start value, and computes nothing: in a fresh
-// window with the start values empty, once another fluid is accepted, and
-// after "clear" with every entry typed again.
-void TestLiquidVapourWindow::calculateWithoutAFirstApproachSaysWhatToDo() {
-  LiquidVapourEq& window = OpenFor("0", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
-  const struct {
-    const char* what;
-    std::function<void()> act;
-  } cases[] = {
-      {"fresh window", [&] { Enter(window, "100", "573.15"); }},
-      {"another fluid accepted",
-       [&] {
-         SplitAt(window, "100", "573.15");
-         DefineFluid("5", {});
-       }},
-      {"clear",
-       [&] {
-         SplitAt(window, "100", "573.15");
-         Click(window, "Clear");
-         Enter(window, "100", "573.15");
-         TypeInto(window, "dataEntry2", "10");
-         TypeInto(window, "dataEntry3", "0.5");
-       }},
-  };
-  for (const auto& c : cases) {
-    c.act();
-    Click(window, "calculate");
-    QVERIFY2(window.Text("ResultText") == NoFirstApproach, c.what);
-    ExpectNoResults(window, ResultLists);
-  }
-}
-
 void TestLiquidVapourWindow::editedListsStoreButDoNotEnterTheSplit() {
   LiquidVapourEq& window = OpenFor("0", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
   Enter(window, "100", "573.15");
@@ -257,7 +218,7 @@ void TestLiquidVapourWindow::refusalsEmptyEveryResult() {
     TypeInto(window, c.field, c.text);
     Click(window, c.button);
     QCOMPARE(window.Text("ResultText"), c.message);
-    ExpectNoResults(window, ResultLists);
+    ExpectNoResults(window, SplitResultLists);
     if (QString(c.button) == "CalFirstApproach") {
       for (const char* start : {"dataEntry2", "dataEntry3"})
         QCOMPARE(window.Text(start), QString());
@@ -269,7 +230,7 @@ void TestLiquidVapourWindow::refusalsEmptyEveryResult() {
   TypeInto(WindowInstance<Start2Window>(), "NaClnumber", "5,5");
   Click(window, "calculate");
   QCOMPARE(window.Text("ResultText"), QString(FluidNeedsAdjusting));
-  ExpectNoResults(window, ResultLists);
+  ExpectNoResults(window, SplitResultLists);
 }
 
 // From the top of the window, where the entries are, each message is
@@ -329,7 +290,7 @@ void TestLiquidVapourWindow::molarVolumesNotAboveTheCoVolumeAreRefused() {
     TypeInto(window, "dataEntry", volume);
     Click(window, "calculate");
     QCOMPARE(window.Text("ResultText"), refusal);
-    ExpectNoResults(window, ResultLists);
+    ExpectNoResults(window, SplitResultLists);
     QCOMPARE(Globals::K_liq_vap, K);
   }
 }
@@ -398,7 +359,7 @@ void TestLiquidVapourWindow::closingTheWindowStopsARunThatWritesNothing() {
   QTest::qWait(50);
   QCOMPARE(ImpatientUser::passes, 3);
   QCOMPARE(window.Text("ResultText"), QString("stopped"));
-  ExpectNoResults(window, ResultLists);
+  ExpectNoResults(window, SplitResultLists);
   QCOMPARE(Globals::K_liq_vap, K);
 }
 

@@ -1,7 +1,10 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
+#include "app/event_loop.h"
 #include "app/listbox.h"
 #include "app/long_run.h"
 #include "calculator_test.h"
@@ -52,6 +55,29 @@ bool EveryPassLetsEventsThrough() {
   return SearchStopRequested();
 }
 
+// A user who acts while the second row is computed, at the first pass of
+// its search: the program lets the action through at that very pass, as it
+// does once its pause between two passes that let events through is over.
+// Install with Globals::SetBackgroundTask(UserInTheSecondRow::Yield).
+struct UserInTheSecondRow {
+  static inline MathAnal* window = nullptr;
+  static inline std::function<void()> action;
+  static inline int passesAfterTheFirstRow = 0;
+
+  static bool Yield() {
+    if (action && List(*window).rowCount() == 1 && ++passesAfterTheFirstRow == 2) {
+      bool done = false;
+      QTimer::singleShot(0, [&] {
+        std::exchange(action, nullptr)();
+        done = true;
+      });
+      while (!done)
+        YieldToEventLoop();
+    }
+    return SearchStopRequested();
+  }
+};
+
 void ExpectHeadingsOnly(MathAnal& window) {
   QTableWidget& list = List(window);
   QCOMPARE(list.rowCount(), 0);
@@ -72,6 +98,8 @@ class TestMathAnalWindow : public QObject {
   void rowsOfARedlichKwongGas();
   void pressesAppendAndActivationEmpties();
   void closingTheWindowStopsAddingRows();
+  void stoppedTableTakesNoLaterRowAndSaysSo_data();
+  void stoppedTableTakesNoLaterRowAndSaysSo();
   void returningDuringTheTableKeepsItsRows();
   void screenshot();
 };
@@ -152,7 +180,42 @@ void TestMathAnalWindow::closingTheWindowStopsAddingRows() {
   Globals::SetBackgroundTask(nullptr);
   QVERIFY(disabledWhileBusy);
   QVERIFY(rowsWhenClosed > 0 && rowsWhenClosed < Rows);
-  QCOMPARE(List(window).rowCount(), rowsWhenClosed);
+  QCOMPARE(List(window).rowCount(), rowsWhenClosed + 1);
+  QCOMPARE(Cell(List(window), rowsWhenClosed, 0), QString(SearchStopped));
+  QVERIFY(window.control("calculate").isEnabled());
+}
+
+void TestMathAnalWindow::stoppedTableTakesNoLaterRowAndSaysSo_data() {
+  QTest::addColumn<std::function<void()>>("stop");
+  QTest::addColumn<int>("rowsKept");
+  QTest::newRow("window closed") << std::function<void()>([] {
+    WindowInstance<MathAnal>().close();
+  }) << 1;
+  // "clear" empties the list; the same fluid accepted again keeps what the
+  // window shows of it.
+  QTest::newRow("fluid cleared, the same one continued") << std::function<void()>([] {
+    Click(WindowInstance<Start2Window>(), "Clear");
+    DefineFluid("0", {{"Arnumber", "1"}});
+  }) << 0;
+}
+
+// The row being computed when the table is stopped is not added: the list
+// keeps what it showed, and says that the table stopped there.
+void TestMathAnalWindow::stoppedTableTakesNoLaterRowAndSaysSo() {
+  QFETCH(std::function<void()>, stop);
+  QFETCH(int, rowsKept);
+  MathAnal& window = OpenForArgon();
+  UserInTheSecondRow::window = &window;
+  UserInTheSecondRow::action = stop;
+  UserInTheSecondRow::passesAfterTheFirstRow = 0;
+  Globals::SetBackgroundTask(UserInTheSecondRow::Yield);
+  Click(window, "calculate");
+  Globals::SetBackgroundTask(nullptr);
+  QVERIFY(!UserInTheSecondRow::action);
+  QTableWidget& list = List(window);
+  QCOMPARE(list.rowCount(), rowsKept + 1);
+  QCOMPARE(Cell(list, rowsKept, 0), QString(SearchStopped));
+  QCOMPARE(list.columnSpan(rowsKept, 0), 4);
   QVERIFY(window.control("calculate").isEnabled());
 }
 
