@@ -1,6 +1,7 @@
 #include "stability/critical_conditions.h"
 
 #include <cmath>
+#include <optional>
 
 #include "stability/amount_derivatives.h"
 #include "stability/derivative_matrix.h"
@@ -18,9 +19,41 @@ constexpr double VanishingCubicForm = 1e-6;
 // Relative distance of the volumes either side of a critical point at
 // which the cubic form must have opposite signs.
 constexpr double SignChangeWidth = 1e-8;
+// The spinodal either side counts as the branch through the point where
+// its temperature lies within this share of the point's: across
+// SignChangeWidth a branch moves by about that width, while the branches
+// of a trace or of a brine near 100 % lie a percent apart or more.
+constexpr double BranchWidth = 1e-5;
+// And the null vector either side counts as the point's where none of its
+// components, each a share of the largest, differs from the point's by
+// more than this: where the null space turns to another direction (the
+// NaCl and H2O parts of a trace of brine), the cubic form's sign belongs
+// to that direction and says nothing of the point's.
+constexpr double NullVectorTurn = 1e-3;
 
 bool OppositeSigns(double a, double b) {
   return (a < 0 && b > 0) || (a > 0 && b < 0);
+}
+
+bool SameDirection(const std::vector<double>& u, const std::vector<double>& v) {
+  if (u.size() != v.size()) return false;
+  for (std::size_t i = 0; i < u.size(); ++i) {
+    if (!(std::fabs(u[i] - v[i]) <= NullVectorTurn)) return false;
+  }
+  return true;
+}
+
+// The cubic form at the volume V·(1 + shift) on the branch of the spinodal
+// through (T, V), its null vector turned the way of the point's; none
+// where that branch does not reach it or the null vector turns.
+std::optional<double> FormOnBranch(const Composition& x, double salinity, double T, double V,
+                                   double shift, const std::vector<double>& nullVector) {
+  const double Vside = V * (1 + shift);
+  const double Tside = SpinodalTemperatureNear(x, salinity, Vside, T, BranchWidth);
+  if (!(Tside > 0)) return std::nullopt;
+  const CubicForm form = CubicFormAt(x, salinity, Tside, Vside, nullVector);
+  if (!SameDirection(form.nullVector, nullVector)) return std::nullopt;
+  return form.value;
 }
 
 double Dot(const std::vector<double>& u, const std::vector<double>& v) {
@@ -61,12 +94,12 @@ CubicForm CubicFormAt(const Composition& x, double salinity, double T, double V,
 bool IsCriticalPoint(const Composition& x, double salinity, double T, double V) {
   const CubicForm form = CubicFormAt(x, salinity, T, V);
   if (std::fabs(form.value) < VanishingCubicForm * form.scale) return true;
-  const double below = V * (1 - SignChangeWidth), above = V * (1 + SignChangeWidth);
-  const double Tbelow = SpinodalTemperature(x, salinity, below);
-  const double Tabove = SpinodalTemperature(x, salinity, above);
-  if (!(Tbelow > 0 && Tabove > 0)) return false;
-  return OppositeSigns(CubicFormAt(x, salinity, Tbelow, below, form.nullVector).value,
-                       CubicFormAt(x, salinity, Tabove, above, form.nullVector).value);
+  const std::optional<double> below =
+      FormOnBranch(x, salinity, T, V, -SignChangeWidth, form.nullVector);
+  if (!below) return false;
+  const std::optional<double> above =
+      FormOnBranch(x, salinity, T, V, SignChangeWidth, form.nullVector);
+  return above && OppositeSigns(*below, *above);
 }
 
 }  // namespace Globals

@@ -32,7 +32,9 @@ CubicForm CubicFormAt(const Composition& x, double salinity, double T, double V,
 // last component does. It vanishes where it is below 1e-6 of its scale,
 // or, where every one of its terms is itself nearly zero (a trace in an
 // otherwise pure fluid near that fluid's critical point), where it changes
-// sign along the spinodal within 1e-8 of V.
+// sign along the spinodal within 1e-8 of V: along the branch through
+// (T, V), with a null vector that keeps its direction, not across a jump
+// to another branch or to another null direction.
 bool IsCriticalPoint(const Composition& x, double salinity, double T, double V);
 
 }  // namespace Globals

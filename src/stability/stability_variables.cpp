@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "eos/constants.h"
+#include "stability/present_components.h"
 
 namespace Globals {
 
@@ -17,6 +18,28 @@ StabilityVariables FirstPresentHeldFixed(int m) {
 bool IsTrace(const AmountDerivatives& d, int position) {
   const double largest = *std::max_element(d.amount.begin(), d.amount.end());
   return d.amount[position] < TraceShare * largest;
+}
+
+Composition WithoutTraces(const Composition& x) {
+  const std::vector<Component> present = PresentComponents(x);
+  double largest = 0.0;
+  for (Component c : present)
+    largest = std::max(largest, x[c]);
+  Composition rest{};
+  double sum = 0.0;
+  bool traces = false;
+  for (Component c : present) {
+    if (x[c] < TraceShare * largest) {
+      traces = true;
+      continue;
+    }
+    rest[c] = x[c];
+    sum += x[c];
+  }
+  if (!traces) return x;
+  for (double& fraction : rest)
+    fraction /= sum;
+  return rest;
 }
 
 double TraceRowFactor(const AmountDerivatives& d, int position, double T) {
