@@ -1,6 +1,7 @@
 #include "stability/critical_point_search.h"
 
 #include <cmath>
+#include <functional>
 
 #include "eos/background_task.h"
 #include "eos/equation_of_state.h"
@@ -25,8 +26,8 @@ constexpr double SecondGuessFactor = 1.01;
 // A fluid's traces add branches of the spinodal of their own, next to
 // those of the fluid without them (a trace of brine has one near 766 K in
 // CO2), and the starts of the spinodal with restarts reach one or the
-// other from volume to volume. The search follows the branch of the fluid
-// without its traces: at each volume the root nearest that fluid's
+// other from volume to volume. A search first follows the branch of the
+// fluid without its traces: at each volume the root nearest that fluid's
 // spinodal temperature, within this share of it.
 constexpr double TraceBranchWidth = 1e-2;
 
@@ -34,20 +35,23 @@ struct Point {
   double V, T, D;
 };
 
-// The spinodal temperature T(V) the search follows; 0.0 for a volume
-// without spinodal, and where the fluid's own spinodal leaves the branch
-// of the fluid without its traces.
-double FollowedSpinodalTemperature(const Composition& x, const Composition& withoutTraces,
-                                   double salinity, double V) {
-  if (withoutTraces == x) return SpinodalTemperature(x, salinity, V);
-  const double branch = SpinodalTemperature(withoutTraces, salinity, V);
-  if (!(branch > 0)) return 0.0;
-  return SpinodalTemperatureNear(x, salinity, V, branch, TraceBranchWidth);
+// The spinodal temperature T(V) a search follows; 0.0 for a volume
+// without spinodal.
+using SpinodalBranch = std::function<double(double V)>;
+
+// The branch of the fluid without its traces; 0.0 also where the fluid's
+// own spinodal leaves it, which ends the search.
+SpinodalBranch BranchWithoutTraces(const Composition& x, double salinity) {
+  return [&x, salinity, withoutTraces = WithoutTraces(x)](double V) {
+    const double branch = SpinodalTemperature(withoutTraces, salinity, V);
+    if (!(branch > 0)) return 0.0;
+    return SpinodalTemperatureNear(x, salinity, V, branch, TraceBranchWidth);
+  };
 }
 
-Point Evaluate(const Composition& x, const Composition& withoutTraces, double salinity, double V) {
-  const double T = FollowedSpinodalTemperature(x, withoutTraces, salinity, V);
-  return {V, T, SearchCriticalFunction(x, salinity, T, V)};
+// The spinodal with restarts, wherever each volume's starts lead.
+SpinodalBranch AnyBranch(const Composition& x, double salinity) {
+  return [&x, salinity](double V) { return SpinodalTemperature(x, salinity, V); };
 }
 
 CriticalPointResult Result(const Composition& x, double salinity, bool found, double V, double T) {
@@ -61,14 +65,16 @@ CriticalPointResult PureFluidSearch(const Composition& x, double salinity, doubl
 }
 
 CriticalPointResult MixtureSearch(const Composition& x, double salinity, double firstGuess,
-                                  double secondGuess) {
+                                  double secondGuess, const SpinodalBranch& temperatureAt) {
   const double lower = bMixture(x, salinity);
   const double upper = MaxVolumePerCoVolume * lower;
   auto inRange = [&](double V) { return V > lower && V < upper; };
   if (!inRange(firstGuess) || !inRange(secondGuess)) return Result(x, salinity, false, 0.0, 0.0);
 
-  const Composition withoutTraces = WithoutTraces(x);
-  const auto evaluate = [&](double V) { return Evaluate(x, withoutTraces, salinity, V); };
+  const auto evaluate = [&](double V) {
+    const double T = temperatureAt(V);
+    return Point{V, T, SearchCriticalFunction(x, salinity, T, V)};
+  };
   const Point first = evaluate(firstGuess);
   Point second = evaluate(secondGuess);
   if (second.V == first.V || second.D == first.D) second = evaluate(SecondGuessFactor * first.V);
@@ -113,7 +119,15 @@ bool IsPureFluid(const Composition& x) {
 CriticalPointResult CriticalPointSearch(const Composition& x, double salinity, double firstGuess,
                                         double secondGuess, double pseudoCriticalVolume) {
   if (IsPureFluid(x)) return PureFluidSearch(x, salinity, pseudoCriticalVolume);
-  return MixtureSearch(x, salinity, firstGuess, secondGuess);
+  // The critical point of the fluid without its traces, where the search
+  // along its branch finds one; else any other, such as a trace of
+  // brine's own.
+  if (WithoutTraces(x) != x) {
+    const CriticalPointResult alongBranch =
+        MixtureSearch(x, salinity, firstGuess, secondGuess, BranchWithoutTraces(x, salinity));
+    if (alongBranch.found || alongBranch.stopped) return alongBranch;
+  }
+  return MixtureSearch(x, salinity, firstGuess, secondGuess, AnyBranch(x, salinity));
 }
 
 }  // namespace Globals

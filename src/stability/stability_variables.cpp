@@ -25,11 +25,17 @@ Composition WithoutTraces(const Composition& x) {
   double largest = 0.0;
   for (Component c : present)
     largest = std::max(largest, x[c]);
+  const auto isTrace = [&](Component c) { return x[c] < TraceShare * largest; };
+  // Salt acts through the salinity of its water, not through its own
+  // fraction: it goes only with the water. A brine of 1 % holds NaCl at
+  // 0.3 % of its water's fraction, which in a gas can be a trace's share,
+  // and moves the spinodal by several percent.
+  const bool saltStays = x[H2O] > 0 && !isTrace(H2O);
   Composition rest{};
   double sum = 0.0;
   bool traces = false;
   for (Component c : present) {
-    if (x[c] < TraceShare * largest) {
+    if (isTrace(c) && !(c == NaCl && saltStays)) {
       traces = true;
       continue;
     }

@@ -24,7 +24,8 @@ inline constexpr double TraceShare = 1e-3;
 bool IsTrace(const AmountDerivatives& d, int position);
 
 // The fluid without its traces, the other fractions scaled to sum to 1;
-// the fluid itself where it has none.
+// the fluid itself where it has none. NaCl counts as a trace only with
+// its water.
 Composition WithoutTraces(const Composition& x);
 
 // What a row of the component at that position is taken times in the
