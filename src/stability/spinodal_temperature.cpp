@@ -123,6 +123,9 @@ constexpr double NearestRootResolution = 1e-13;
 // ten times as far.
 constexpr double NearestRootFirstWidth = 1e-9;
 
+// Regula falsi passes before the bracket is halved on signs instead.
+constexpr int RegulaFalsiPasses = 100;
+
 // The root between T values lo and hi, whose signs are demonstrated and
 // opposite, halved down to its resolution or to where rounding leaves the
 // sign open.
@@ -134,6 +137,44 @@ double Bisect(const Composition& x, double salinity, double V, double lo, int lo
     (sign == loSign ? lo : hi) = mid;
   }
   return (lo + hi) / 2;
+}
+
+int SignOf(double value) {
+  return value > 0 ? 1 : value < 0 ? -1 : 0;
+}
+
+// The same, first by regula falsi in its Illinois form on the determinant
+// the secant follows, which costs a fraction of a judged sign per pass; its
+// root stands where the change of sign shows across it as a reported
+// root's must, and else the bracket is halved on judged signs.
+double RootBetween(const Composition& x, double salinity, double V, double lo, int loSign,
+                   double hi) {
+  const auto D = [&](double T) { return SpinodalDeterminant(x, salinity, T, V, hi); };
+  double a = lo, b = hi, Da = D(a), Db = D(b);
+  if (SignOf(Da) == loSign && SignOf(Db) == -loSign) {
+    int kept = 0;  // the end that stayed last: −1 for a, +1 for b
+    for (int pass = 0; pass < RegulaFalsiPasses && b - a > NearestRootResolution * b; ++pass) {
+      double c = (a * Db - b * Da) / (Db - Da);
+      if (!(c > a && c < b)) c = (a + b) / 2;
+      const double Dc = D(c);
+      if (Dc == 0.0) {
+        a = b = c;
+        break;
+      }
+      if (SignOf(Dc) == loSign) {
+        a = c, Da = Dc;
+        if (kept == 1) Db /= 2;
+        kept = 1;
+      } else {
+        b = c, Db = Dc;
+        if (kept == -1) Da /= 2;
+        kept = -1;
+      }
+    }
+    const double root = (a + b) / 2;
+    if (RootDemonstrated(x, salinity, V, root)) return root;
+  }
+  return Bisect(x, salinity, V, lo, loSign, hi);
 }
 
 }  // namespace
@@ -148,10 +189,11 @@ double SpinodalTemperatureNear(const Composition& x, double salinity, double V, 
     const double below = Tnear * (1 - width), above = Tnear * (1 + width);
     const int belowSign = SpinodalSign(x, salinity, below, V);
     const int aboveSign = SpinodalSign(x, salinity, above, V);
-    if (centre != 0 && belowSign == -centre) return Bisect(x, salinity, V, below, belowSign, Tnear);
-    if (centre != 0 && aboveSign == -centre) return Bisect(x, salinity, V, Tnear, centre, above);
+    if (centre != 0 && belowSign == -centre)
+      return RootBetween(x, salinity, V, below, belowSign, Tnear);
+    if (centre != 0 && aboveSign == -centre) return RootBetween(x, salinity, V, Tnear, centre, above);
     if (centre == 0 && belowSign != 0 && aboveSign == -belowSign)
-      return Bisect(x, salinity, V, below, belowSign, above);
+      return RootBetween(x, salinity, V, below, belowSign, above);
   }
   return 0.0;
 }
