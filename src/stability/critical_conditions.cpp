@@ -1,6 +1,8 @@
 #include "stability/critical_conditions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "stability/amount_derivatives.h"
 #include "stability/derivative_matrix.h"
@@ -11,16 +13,56 @@
 namespace Globals {
 namespace {
 
-// At a critical point the cubic form cancels to rounding (below 1e-10 of
-// its scale); where only the null vector's last component vanishes it is
-// a sizeable part of it.
-constexpr double VanishingCubicForm = 1e-6;
-// Relative distance of the volumes either side of a critical point at
-// which the cubic form must have opposite signs.
-constexpr double SignChangeWidth = 1e-8;
+// At a critical point the cubic form cancels to rounding; where only the
+// null vector's last component vanishes it is a sizeable part of its
+// scale. Its scale, the sum of its terms' magnitudes, is also that of its
+// rounding, but can exceed the form's own size by a million where the
+// terms cancel for any null vector (the Helmholtz energy is homogeneous),
+// so only a form at the level of its rounding counts as vanishing by
+// itself; any other must change sign.
+constexpr double VanishingCubicForm = 1e-12;
+// Relative distances of the volumes either side of a critical point at
+// which the cubic form must have opposite signs, the narrower first. The
+// wider one serves where the search ends a little off the zero, as the
+// critical function of a brine near 100 % is poorly determined.
+constexpr double SignChangeWidths[] = {1e-8, 1e-6};
+// The spinodal either side counts as the branch through the point where
+// its temperature lies within this many times the width of the point's:
+// across a width a branch moves by about that share, while the branches
+// of a trace or of a brine near 100 % lie a percent apart or more.
+constexpr double BranchSpread = 1e3;
+// And the null direction either side (CubicForm::direction) counts as the
+// point's where none of its components differs from the point's by more
+// than this: where it turns or flips (the NaCl and H2O parts of a trace of
+// brine, whose tiny shares of u are its largest parts in their own units),
+// the cubic form's sign belongs to that turn and says nothing of the
+// point's.
+constexpr double NullVectorTurn = 1e-3;
 
 bool OppositeSigns(double a, double b) {
   return (a < 0 && b > 0) || (a > 0 && b < 0);
+}
+
+bool SameDirection(const std::vector<double>& u, const std::vector<double>& v) {
+  if (u.size() != v.size()) return false;
+  for (std::size_t i = 0; i < u.size(); ++i) {
+    if (!(std::fabs(u[i] - v[i]) <= NullVectorTurn)) return false;
+  }
+  return true;
+}
+
+// The cubic form at the volume V·(1 + shift) on the branch of the spinodal
+// through (T, V), its null direction turned the way of the point's; none
+// where that branch does not reach it or the direction turns.
+std::optional<double> FormOnBranch(const Composition& x, double salinity, double T, double V,
+                                   double shift, const std::vector<double>& direction) {
+  const double Vside = V * (1 + shift);
+  const double Tside =
+      SpinodalTemperatureNear(x, salinity, Vside, T, BranchSpread * std::fabs(shift));
+  if (!(Tside > 0)) return std::nullopt;
+  const CubicForm form = CubicFormAt(x, salinity, Tside, Vside, direction);
+  if (!SameDirection(form.direction, direction)) return std::nullopt;
+  return form.value;
 }
 
 double Dot(const std::vector<double>& u, const std::vector<double>& v) {
@@ -30,6 +72,25 @@ double Dot(const std::vector<double>& u, const std::vector<double>& v) {
   return sum;
 }
 
+// u in the natural units of the variables, scaled to a largest
+// component of magnitude 1.
+std::vector<double> NaturalDirection(const AmountDerivatives& d, double V,
+                                     const StabilityVariables& variables,
+                                     const std::vector<double>& u) {
+  std::vector<double> direction(u.size());
+  double largest = 0.0;
+  for (std::size_t a = 0; a < u.size(); ++a) {
+    const double size = variables[a] == Volume ? V : d.amount[variables[a]];
+    direction[a] = u[a] / size;
+    largest = std::max(largest, std::fabs(direction[a]));
+  }
+  if (largest > 0 && std::isfinite(largest)) {
+    for (double& value : direction)
+      value /= largest;
+  }
+  return direction;
+}
+
 }  // namespace
 
 CubicForm CubicFormAt(const Composition& x, double salinity, double T, double V,
@@ -37,11 +98,13 @@ CubicForm CubicFormAt(const Composition& x, double salinity, double T, double V,
   const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Third);
   CubicForm form;
   const StabilityVariables variables = SearchVariables(d);
-  form.nullVector = NullVector(SpinodalMatrixOf(d, T, V, variables));
-  std::vector<double>& u = form.nullVector;
-  if (Dot(u, direction) < 0) {
-    for (double& value : u)
-      value = -value;
+  std::vector<double> u = NullVector(SpinodalMatrixOf(d, T, V, variables));
+  form.direction = NaturalDirection(d, V, variables, u);
+  if (Dot(form.direction, direction) < 0) {
+    for (std::vector<double>* values : {&u, &form.direction}) {
+      for (double& value : *values)
+        value = -value;
+    }
   }
   const ThirdDerivatives t = ThirdDerivativesOf(d, T, V);
   const int m = d.Count();
@@ -61,12 +124,13 @@ CubicForm CubicFormAt(const Composition& x, double salinity, double T, double V,
 bool IsCriticalPoint(const Composition& x, double salinity, double T, double V) {
   const CubicForm form = CubicFormAt(x, salinity, T, V);
   if (std::fabs(form.value) < VanishingCubicForm * form.scale) return true;
-  const double below = V * (1 - SignChangeWidth), above = V * (1 + SignChangeWidth);
-  const double Tbelow = SpinodalTemperature(x, salinity, below);
-  const double Tabove = SpinodalTemperature(x, salinity, above);
-  if (!(Tbelow > 0 && Tabove > 0)) return false;
-  return OppositeSigns(CubicFormAt(x, salinity, Tbelow, below, form.nullVector).value,
-                       CubicFormAt(x, salinity, Tabove, above, form.nullVector).value);
+  for (double width : SignChangeWidths) {
+    const std::optional<double> below = FormOnBranch(x, salinity, T, V, -width, form.direction);
+    if (!below) continue;
+    const std::optional<double> above = FormOnBranch(x, salinity, T, V, width, form.direction);
+    if (above && OppositeSigns(*below, *above)) return true;
+  }
+  return false;
 }
 
 }  // namespace Globals

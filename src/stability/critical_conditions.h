@@ -14,13 +14,16 @@ namespace Globals {
 // whichever amount is held fixed: the null vectors differ by a multiple
 // of the homogeneous direction (the volume and the amounts scaled alike),
 // along which the third derivatives give the second with the opposite
-// sign, which vanish along u. u is scaled to a largest component of
-// magnitude 1 and, where a direction is given, turned to point the same
-// way as it.
+// sign, which vanish along u. direction is u in the natural units of its
+// variables, each component divided by the size of its variable (V for
+// the volume, x for an amount), scaled to a largest component of
+// magnitude 1: where a trace's share of u is tiny but its own size tinier
+// still, that share is what u is made of. Where a direction is given, u is
+// turned to point the same way as it.
 struct CubicForm {
   double value = 0.0;
   double scale = 0.0;
-  std::vector<double> nullVector;
+  std::vector<double> direction;
 };
 
 CubicForm CubicFormAt(const Composition& x, double salinity, double T, double V,
@@ -29,10 +32,11 @@ CubicForm CubicFormAt(const Composition& x, double salinity, double T, double V,
 // At molar volume V and its spinodal temperature T, true where the cubic
 // form vanishes: the second critical condition judged by itself, apart
 // from the critical function, which also vanishes where the null vector's
-// last component does. It vanishes where it is below 1e-6 of its scale,
-// or, where every one of its terms is itself nearly zero (a trace in an
-// otherwise pure fluid near that fluid's critical point), where it changes
-// sign along the spinodal within 1e-8 of V.
+// last component does. It vanishes where it is at the level of its
+// rounding (1e-12 of its scale), or where it changes sign along the
+// spinodal within 1e-8, or else 1e-6, of V: along the branch through
+// (T, V), with a null direction that keeps its way, not across a jump to
+// another branch or to another null direction.
 bool IsCriticalPoint(const Composition& x, double salinity, double T, double V);
 
 }  // namespace Globals

@@ -1,6 +1,7 @@
 #include "stability/critical_point_search.h"
 
 #include <cmath>
+#include <functional>
 
 #include "eos/background_task.h"
 #include "eos/equation_of_state.h"
@@ -8,6 +9,7 @@
 #include "stability/critical_conditions.h"
 #include "stability/critical_function.h"
 #include "stability/spinodal_temperature.h"
+#include "stability/stability_variables.h"
 
 namespace Globals {
 namespace {
@@ -21,13 +23,35 @@ constexpr double StepGuard = 1e9;
 // factor once.
 constexpr double SecondGuessFactor = 1.01;
 
+// A fluid's traces add branches of the spinodal of their own, next to
+// those of the fluid without them (a trace of brine has one near 766 K in
+// CO2), and the starts of the spinodal with restarts reach one or the
+// other from volume to volume. A search first follows the branch of the
+// fluid without its traces: at each volume the root nearest that fluid's
+// spinodal temperature, within this share of it.
+constexpr double TraceBranchWidth = 1e-2;
+
 struct Point {
   double V, T, D;
 };
 
-Point Evaluate(const Composition& x, double salinity, double V) {
-  const double T = SpinodalTemperature(x, salinity, V);
-  return {V, T, SearchCriticalFunction(x, salinity, T, V)};
+// The spinodal temperature T(V) a search follows; 0.0 for a volume
+// without spinodal.
+using SpinodalBranch = std::function<double(double V)>;
+
+// The branch of the fluid without its traces; 0.0 also where the fluid's
+// own spinodal leaves it, which ends the search.
+SpinodalBranch BranchWithoutTraces(const Composition& x, double salinity) {
+  return [&x, salinity, withoutTraces = WithoutTraces(x)](double V) {
+    const double branch = SpinodalTemperature(withoutTraces, salinity, V);
+    if (!(branch > 0)) return 0.0;
+    return SpinodalTemperatureNear(x, salinity, V, branch, TraceBranchWidth);
+  };
+}
+
+// The spinodal with restarts, wherever each volume's starts lead.
+SpinodalBranch AnyBranch(const Composition& x, double salinity) {
+  return [&x, salinity](double V) { return SpinodalTemperature(x, salinity, V); };
 }
 
 CriticalPointResult Result(const Composition& x, double salinity, bool found, double V, double T) {
@@ -41,16 +65,19 @@ CriticalPointResult PureFluidSearch(const Composition& x, double salinity, doubl
 }
 
 CriticalPointResult MixtureSearch(const Composition& x, double salinity, double firstGuess,
-                                  double secondGuess) {
+                                  double secondGuess, const SpinodalBranch& temperatureAt) {
   const double lower = bMixture(x, salinity);
   const double upper = MaxVolumePerCoVolume * lower;
   auto inRange = [&](double V) { return V > lower && V < upper; };
   if (!inRange(firstGuess) || !inRange(secondGuess)) return Result(x, salinity, false, 0.0, 0.0);
 
-  const Point first = Evaluate(x, salinity, firstGuess);
-  Point second = Evaluate(x, salinity, secondGuess);
-  if (second.V == first.V || second.D == first.D)
-    second = Evaluate(x, salinity, SecondGuessFactor * first.V);
+  const auto evaluate = [&](double V) {
+    const double T = temperatureAt(V);
+    return Point{V, T, SearchCriticalFunction(x, salinity, T, V)};
+  };
+  const Point first = evaluate(firstGuess);
+  Point second = evaluate(secondGuess);
+  if (second.V == first.V || second.D == first.D) second = evaluate(SecondGuessFactor * first.V);
   // The guess with the larger |D| becomes the current point.
   const bool secondIsLarger = std::fabs(first.D) < std::fabs(second.D);
   Point cur = secondIsLarger ? second : first, prev = secondIsLarger ? first : second;
@@ -63,14 +90,16 @@ CriticalPointResult MixtureSearch(const Composition& x, double salinity, double 
       if (std::fabs(step) > limit) step = step < 0 ? -limit : limit;
     }
     // A step out of the range lands halfway to the limit it would cross.
+    // A search that ends so has run into the limit, not onto a root.
+    const bool towardsLimit = cur.V + step <= lower || cur.V + step >= upper;
     if (cur.V + step <= lower) step = (lower - cur.V) / 2;
     if (cur.V + step >= upper) step = (upper - cur.V) / 2;
     prev = cur;
-    cur = Evaluate(x, salinity, cur.V + step);
+    cur = evaluate(cur.V + step);
     if (RunBackgroundTask()) return {.stopped = true};
     if (!(std::fabs(step) < StepGuard && cur.V != 0)) return Result(x, salinity, false, 0.0, 0.0);
     if (std::fabs(step / cur.V) < RelativeStepTolerance || cur.D == 0) {
-      if (cur.T > 0 && IsCriticalPoint(x, salinity, cur.T, cur.V))
+      if (!towardsLimit && cur.T > 0 && IsCriticalPoint(x, salinity, cur.T, cur.V))
         return Result(x, salinity, true, cur.V, cur.T);
       return Result(x, salinity, false, cur.V, 0.0);
     }
@@ -90,7 +119,15 @@ bool IsPureFluid(const Composition& x) {
 CriticalPointResult CriticalPointSearch(const Composition& x, double salinity, double firstGuess,
                                         double secondGuess, double pseudoCriticalVolume) {
   if (IsPureFluid(x)) return PureFluidSearch(x, salinity, pseudoCriticalVolume);
-  return MixtureSearch(x, salinity, firstGuess, secondGuess);
+  // The critical point of the fluid without its traces, where the search
+  // along its branch finds one; else any other, such as a trace of
+  // brine's own.
+  if (WithoutTraces(x) != x) {
+    const CriticalPointResult alongBranch =
+        MixtureSearch(x, salinity, firstGuess, secondGuess, BranchWithoutTraces(x, salinity));
+    if (alongBranch.found || alongBranch.stopped) return alongBranch;
+  }
+  return MixtureSearch(x, salinity, firstGuess, secondGuess, AnyBranch(x, salinity));
 }
 
 }  // namespace Globals

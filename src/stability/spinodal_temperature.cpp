@@ -33,19 +33,24 @@ constexpr double LowestSpinodalTemperature = 0.1;
 
 // The determinant that the secant follows, without any cut (a very large
 // volume makes it tiny at every temperature): that of the matrix by all
-// the amounts, the spinodal determinant times V²/x_c_0², a constant, so
-// the same roots and the same secant steps. It is the better determined
-// one. A trace as the first present component leaves the spinodal matrix
-// a direction that is null but for a trace's share (scaling the volume
-// and the other amounts alike), so that rounding sets its sign near a
-// root, and near the co-volume the terms in 1/(V − b)² of its volume row
-// cancel in the determinant. Each trace's row is taken at its share
-// (TraceRowFactor).
-double SpinodalDeterminant(const Composition& x, double salinity, double T, double V) {
+// the amounts, the spinodal determinant times V²/x_c_0², with the same
+// roots and, being a constant multiple of it, the same secant steps. It is
+// the better determined one. A trace as the first present component
+// leaves the spinodal matrix a direction that is null but for a trace's
+// share (scaling the volume and the other amounts alike), so that
+// rounding sets its sign near a root, and near the co-volume the terms in
+// 1/(V − b)² of its volume row cancel in the determinant. Each trace's row
+// is taken times x_t/(R·Tref), with Tref fixed for the whole search, which
+// keeps the product of the traces' diagonals R·T/x_t within the range of
+// a double without changing a step: a factor that moved with T would turn
+// the secant onto another path (water with a trace of CO2 near its
+// co-volume then swung between 212 and 262 K for a thousand passes).
+double SpinodalDeterminant(const Composition& x, double salinity, double T, double V,
+                           double Tref) {
   const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Second);
   StabilityMatrix A = AmountMatrixOf(d, T, V);
   for (int p = 0; p < d.Count(); ++p)
-    A.ScaleRow(p, TraceRowFactor(d, p, T));
+    A.ScaleRow(p, TraceRowFactor(d, p, Tref));
   return LuDeterminant(A);
 }
 
@@ -80,8 +85,8 @@ bool RootDemonstrated(const Composition& x, double salinity, double V, double T)
 
 double SpinDetSolution(const Composition& x, double salinity, double Tstart, double V) {
   if (PresentComponents(x).empty()) return 0.0;
-  const double T0 = Tstart, D0 = SpinodalDeterminant(x, salinity, T0, V);
-  const double T1 = 0.99 * T0, D1 = SpinodalDeterminant(x, salinity, T1, V);
+  const double T0 = Tstart, D0 = SpinodalDeterminant(x, salinity, T0, V, Tstart);
+  const double T1 = 0.99 * T0, D1 = SpinodalDeterminant(x, salinity, T1, V, Tstart);
 
   // The start with the larger |D| becomes the current point.
   const bool secondIsLarger = std::fabs(D0) < std::fabs(D1);
@@ -97,11 +102,98 @@ double SpinDetSolution(const Composition& x, double salinity, double Tstart, dou
     Tprev = Tcur;
     Dprev = Dcur;
     Tcur = Tcur + step;
-    Dcur = SpinodalDeterminant(x, salinity, Tcur, V);
+    Dcur = SpinodalDeterminant(x, salinity, Tcur, V, Tstart);
     RunBackgroundTask();
     if (!(std::fabs(step) < StepGuard && Tcur != 0.0)) return 0.0;
     if (std::fabs(step / Tcur) < RelativeStepTolerance || Dcur == 0.0)
       return RootDemonstrated(x, salinity, V, Tcur) ? Tcur : 0.0;
+  }
+  // A secant that circles its root in steps just above the tolerance
+  // still ends next to it.
+  return RootDemonstrated(x, salinity, V, Tcur) ? Tcur : 0.0;
+}
+
+namespace {
+
+// Where the search for the root nearest a temperature stops halving the
+// bracket: about a thousand times the resolution of a double.
+constexpr double NearestRootResolution = 1e-13;
+// The first distance, relative to that temperature, at which the search
+// for the nearest root looks for a change of sign; each further one is
+// ten times as far.
+constexpr double NearestRootFirstWidth = 1e-9;
+
+// Regula falsi passes before the bracket is halved on signs instead.
+constexpr int RegulaFalsiPasses = 100;
+
+// The root between T values lo and hi, whose signs are demonstrated and
+// opposite, halved down to its resolution or to where rounding leaves the
+// sign open.
+double Bisect(const Composition& x, double salinity, double V, double lo, int loSign, double hi) {
+  while (hi - lo > NearestRootResolution * hi) {
+    const double mid = (lo + hi) / 2;
+    const int sign = SpinodalSign(x, salinity, mid, V);
+    if (sign == 0) return mid;
+    (sign == loSign ? lo : hi) = mid;
+  }
+  return (lo + hi) / 2;
+}
+
+int SignOf(double value) {
+  return value > 0 ? 1 : value < 0 ? -1 : 0;
+}
+
+// The same, first by regula falsi in its Illinois form on the determinant
+// the secant follows, which costs a fraction of a judged sign per pass; its
+// root stands where the change of sign shows across it as a reported
+// root's must, and else the bracket is halved on judged signs.
+double RootBetween(const Composition& x, double salinity, double V, double lo, int loSign,
+                   double hi) {
+  const auto D = [&](double T) { return SpinodalDeterminant(x, salinity, T, V, hi); };
+  double a = lo, b = hi, Da = D(a), Db = D(b);
+  if (SignOf(Da) == loSign && SignOf(Db) == -loSign) {
+    int kept = 0;  // the end that stayed last: −1 for a, +1 for b
+    for (int pass = 0; pass < RegulaFalsiPasses && b - a > NearestRootResolution * b; ++pass) {
+      double c = (a * Db - b * Da) / (Db - Da);
+      if (!(c > a && c < b)) c = (a + b) / 2;
+      const double Dc = D(c);
+      if (Dc == 0.0) {
+        a = b = c;
+        break;
+      }
+      if (SignOf(Dc) == loSign) {
+        a = c, Da = Dc;
+        if (kept == 1) Db /= 2;
+        kept = 1;
+      } else {
+        b = c, Db = Dc;
+        if (kept == -1) Da /= 2;
+        kept = -1;
+      }
+    }
+    const double root = (a + b) / 2;
+    if (RootDemonstrated(x, salinity, V, root)) return root;
+  }
+  return Bisect(x, salinity, V, lo, loSign, hi);
+}
+
+}  // namespace
+
+double SpinodalTemperatureNear(const Composition& x, double salinity, double V, double Tnear,
+                               double widest) {
+  if (PresentComponents(x).empty() || !(Tnear > 0)) return 0.0;
+  const int centre = SpinodalSign(x, salinity, Tnear, V);
+  // The widths are powers of ten, which a product of them may miss by a
+  // rounding.
+  for (double width = NearestRootFirstWidth; width <= widest * (1 + 1e-9); width *= 10) {
+    const double below = Tnear * (1 - width), above = Tnear * (1 + width);
+    const int belowSign = SpinodalSign(x, salinity, below, V);
+    const int aboveSign = SpinodalSign(x, salinity, above, V);
+    if (centre != 0 && belowSign == -centre)
+      return RootBetween(x, salinity, V, below, belowSign, Tnear);
+    if (centre != 0 && aboveSign == -centre) return RootBetween(x, salinity, V, Tnear, centre, above);
+    if (centre == 0 && belowSign != 0 && aboveSign == -belowSign)
+      return RootBetween(x, salinity, V, below, belowSign, above);
   }
   return 0.0;
 }

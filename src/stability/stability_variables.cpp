@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "eos/constants.h"
+#include "stability/present_components.h"
 
 namespace Globals {
 
@@ -17,6 +18,34 @@ StabilityVariables FirstPresentHeldFixed(int m) {
 bool IsTrace(const AmountDerivatives& d, int position) {
   const double largest = *std::max_element(d.amount.begin(), d.amount.end());
   return d.amount[position] < TraceShare * largest;
+}
+
+Composition WithoutTraces(const Composition& x) {
+  const std::vector<Component> present = PresentComponents(x);
+  double largest = 0.0;
+  for (Component c : present)
+    largest = std::max(largest, x[c]);
+  const auto isTrace = [&](Component c) { return x[c] < TraceShare * largest; };
+  // Salt acts through the salinity of its water, not through its own
+  // fraction: it goes only with the water. A brine of 1 % holds NaCl at
+  // 0.3 % of its water's fraction, which in a gas can be a trace's share,
+  // and moves the spinodal by several percent.
+  const bool saltStays = x[H2O] > 0 && !isTrace(H2O);
+  Composition rest{};
+  double sum = 0.0;
+  bool traces = false;
+  for (Component c : present) {
+    if (isTrace(c) && !(c == NaCl && saltStays)) {
+      traces = true;
+      continue;
+    }
+    rest[c] = x[c];
+    sum += x[c];
+  }
+  if (!traces) return x;
+  for (double& fraction : rest)
+    fraction /= sum;
+  return rest;
 }
 
 double TraceRowFactor(const AmountDerivatives& d, int position, double T) {

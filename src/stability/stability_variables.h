@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "eos/types.h"
 #include "stability/amount_derivatives.h"
 
 namespace Globals {
@@ -22,10 +23,16 @@ inline constexpr double TraceShare = 1e-3;
 
 bool IsTrace(const AmountDerivatives& d, int position);
 
+// The fluid without its traces, the other fractions scaled to sum to 1;
+// the fluid itself where it has none. NaCl counts as a trace only with
+// its water.
+Composition WithoutTraces(const Composition& x);
+
 // What a row of the component at that position is taken times in the
-// searches' determinants, at temperature T (K): x_t/(R·T) for a trace t,
-// whose diagonal R·T/x_t would otherwise scale the determinant (so that a
-// secant took other steps than without the trace), 1 for any other.
+// searches' determinants, at the temperature T (K) the caller chooses:
+// x_t/(R·T) for a trace t, whose diagonal R·T/x_t would otherwise scale
+// the determinant far out of the range of a double where many traces
+// meet, 1 for any other.
 double TraceRowFactor(const AmountDerivatives& d, int position, double T);
 
 // The variables for the critical conditions the critical-point search

@@ -257,6 +257,11 @@ def main():
         ('H2O-O2 at 1.0005 b', fraction_vector(H2O=0.9, O2=0.1), 0.0, 15.35579073),
         ('NH3-N2 at 1.0005 b', fraction_vector(NH3=0.6, N2=0.4), 0.0, 26.25638333),
         ('H2O-CH4 at 1.0001 b', fraction_vector(H2O=0.99, CH4=0.01), 0.0, 14.75440904),
+        ('H2O with CO2 1e-6 at 1.0005 b', fraction_vector(H2O=0.999999, CO2=1e-6), 0.0,
+         14.607315104634388),
+        ('H2O-CH4-C3H8 at 1.0005 b',
+         fraction_vector(H2O=0.583376, CH4=0.000523, C3H8=1 - 0.583376 - 0.000523), 0.0,
+         34.646077073263527),
     ]
     wanted = sys.argv[1:] or ['']
     for name, x, s, V in cases:

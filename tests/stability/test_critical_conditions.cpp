@@ -62,6 +62,81 @@ TEST(CriticalConditions, CubicFormIsTheThirdDifferenceAlongTheNullVector) {
   }
 }
 
+struct Judged {
+  std::string name;
+  Composition saltFree;
+  double salinity, V, T;
+  bool critical;
+};
+
+// Points that searches have reported, judged apart from this code by
+// tests/stability/critical_points.py (the cubic form along the spinodal
+// branch in 60 to 1600 digits). Rejected: a trace of brine in CO2–CH4 on
+// the brine's own branch, where the form keeps its sign but the null
+// direction, mostly the trace's NaCl and H2O, flips from one side to the
+// other; a brine of 99 % where the spinodal jumps from its branch at
+// 669 K to one at 655 K just below the volume; six gases with a brine of
+// 0.5 %, whose form is 1e-7 of the sum of its terms' magnitudes but most
+// of its own size. Accepted: two brines of 99 %, whose critical
+// function puts the search 1e-7 off the zero of the form.
+TEST(CriticalConditions, VerdictsOnPointsJudgedInHighPrecision) {
+  MolecularMasses();
+  const std::vector<Judged> points = {
+      {"trace of brine in CO2-CH4",
+       Fluid({{H2O, 1e-12}, {CO2, 0.666666666666}, {CH4, 0.333333333333}}),
+       1,
+       77.302356259952759,
+       362.92695464937663,
+       false},
+      {"brine of 99 % across a branch jump",
+       Fluid({{H2O, 0.9}, {CO2, 0.1}}),
+       99,
+       21.281684160917955,
+       668.93310791513875,
+       false},
+      {"six gases and a brine of 0.5 %",
+       Fluid({{H2O, 0.183417},
+              {CH4, 0.251666},
+              {NH3, 0.155378},
+              {O2, 0.133814},
+              {C2H6, 0.26527809999999996},
+              {nC4H10, 0.0104469}}),
+       0.5,
+       37.489437228338758,
+       373.99812527935177,
+       false},
+      {"brine of 99 % with CO 1e-12",
+       Fluid({{H2O, 0.9}, {CO2, 0.099999999999}, {CO, 1e-12}}),
+       99,
+       21.2848773504876,
+       668.9351825570759,
+       true},
+      {"fifteen species and a brine of 99 %",
+       Fluid({{H2O, 0.124033},
+              {CO2, 0.0173417},
+              {CH4, 0.102993},
+              {N2, 0.00816437},
+              {H2S, 0.0126496},
+              {NH3, 0.00724263},
+              {H2, 0.0275797},
+              {O2, 0.2988961},
+              {CO, 0.0716738},
+              {Ar, 0.0381496},
+              {C2H6, 0.0660346},
+              {C3H8, 0.173994},
+              {iC4H10, 0.0316577},
+              {nC4H10, 0.0195902}}),
+       99,
+       84.05881482690215,
+       672.8366011929767,
+       true},
+  };
+  for (const Judged& p : points) {
+    const Composition x = WithSalt(p.saltFree, p.salinity);
+    EXPECT_EQ(IsCriticalPoint(x, p.salinity, p.T, p.V), p.critical) << p.name;
+  }
+}
+
 // A trace of salt in water at water's critical point: every term of the
 // form nearly vanishes with it, so no share of their sum can judge it; the
 // form changes sign along the spinodal there, and nowhere near it.

@@ -80,7 +80,14 @@ struct Failure {
 // window's own guesses 94.2741 cm³/mol, 568.653 K and 29.72 MPa. Where
 // that null vector is the volume alone, NH3 0.7 / nC4H10 0.3 from 1.3 b and
 // 1.6 b, a null vector taken from the matrix scaled by its own vanishing
-// diagonal passed it at 99.1505 cm³/mol, 345.523 K and −1.318 MPa.
+// diagonal passed it at 99.1505 cm³/mol, 345.523 K and −1.318 MPa. So it
+// does where the form was taken to vanish below 1e-6 of the sum of its
+// terms' magnitudes, which cancel for any null vector (six gases with a
+// brine of 0.5 % at 37.4894, CH4–N2–iC4H10 at 0.43 K, a trace of water in
+// O2–C2H6–iC4H10 at 15.8 K: judged in high precision, the form keeps its
+// sign there, at 30 to 92 % of its parts), and where the spinodal jumps
+// from one branch to another across the volumes either side (a brine of
+// 99 % at 21.28168, 668.933 K, between the branches at 655 and 669 K).
 TEST(CriticalPointSearch, NoCriticalPointWhereTheConditionsFail) {
   MolecularMasses();
   const Composition co2Ch4 = Fluid({{CO2, 0.5}, {CH4, 0.5}});
@@ -92,6 +99,26 @@ TEST(CriticalPointSearch, NoCriticalPointWhereTheConditionsFail) {
   const PseudoCriticalEstimate e15 = PseudoCritical(fifteen, s15);
   const Composition nh3Butane = Fluid({{NH3, 0.7}, {nC4H10, 1 - 0.7}});
   const double b = bMixture(nh3Butane, 0);
+  const Composition sixGases = WithSalt(Fluid({{H2O, 0.183417},
+                                               {CH4, 0.251666},
+                                               {NH3, 0.155378},
+                                               {O2, 0.133814},
+                                               {C2H6, 0.26527809999999996},
+                                               {nC4H10, 0.0104469}}),
+                                        0.5);
+  const Composition coldGases = Fluid({{CH4, 0.269271}, {N2, 0.512553}, {iC4H10, 0.218176}});
+  const Composition coldTrace =
+      Fluid({{H2O, 1e-6}, {O2, 0.0516943}, {C2H6, 0.8492635}, {iC4H10, 0.0990412}});
+  const Composition brine = WithSalt(Fluid({{H2O, 0.9}, {CO2, 0.1}}), 99);
+  // Guesses at these multiples of a fluid's co-volume.
+  const auto at = [](const Composition& x, double s, double first, double second) {
+    const double coVolume = bMixture(x, s);
+    return std::pair{first * coVolume, second * coVolume};
+  };
+  const auto [sixFirst, sixSecond] = at(sixGases, 0.5, 1.1, 1.25);
+  const auto [coldFirst, coldSecond] = at(coldGases, 0, 1.1, 1.25);
+  const auto [traceFirst, traceSecond] = at(coldTrace, 0, 1.1, 1.25);
+  const auto [brineFirst, brineSecond] = at(brine, 99, 1.6, 2);
   const std::vector<Failure> failures = {
       {"CO2-CH4", co2Ch4, e1.firstGuess, e1.secondGuess},
       {"H2O-CO2", h2oCo2, e2.firstGuess, e2.secondGuess},
@@ -101,7 +128,11 @@ TEST(CriticalPointSearch, NoCriticalPointWhereTheConditionsFail) {
       {"guess beyond 20 b", o2Ar, 85, 1e6},
       {"brine of 10 %", stability_fixtures::TenPercentBrine(), 15.57376887, 16.3524573135, 10},
       {"fifteen species", fifteen, e15.firstGuess, e15.secondGuess, s15},
-      {"NH3-nC4H10", nh3Butane, 1.3 * b, 1.6 * b}};
+      {"NH3-nC4H10", nh3Butane, 1.3 * b, 1.6 * b},
+      {"six gases with a brine of 0.5 %", sixGases, sixFirst, sixSecond, 0.5},
+      {"CH4-N2-iC4H10", coldGases, coldFirst, coldSecond},
+      {"trace of water in O2-C2H6-iC4H10", coldTrace, traceFirst, traceSecond},
+      {"brine of 99 % across a branch jump", brine, brineFirst, brineSecond, 99}};
   for (const Failure& c : failures) {
     SCOPED_TRACE(c.name);
     const CriticalPointResult r =
@@ -205,6 +236,113 @@ TEST(CriticalPointSearch, TraceMovesACriticalPointNoMoreThanItChangesTheFluid) {
     EXPECT_NEAR(with.volume, without.volume, share * without.volume);
     EXPECT_NEAR(with.temperature, without.temperature, share * without.temperature);
     EXPECT_NEAR(with.pressure, without.pressure, share * std::fabs(without.pressure));
+  }
+}
+
+struct Reference {
+  std::string name;
+  Composition saltFree;
+  double salinity;
+  // Multiples of the co-volume, or 0 for the window's own guesses.
+  double firstGuess, secondGuess;
+  // The critical point near the one found, computed apart from this code
+  // by tests/stability/critical_points.py: the zero of the cubic form along
+  // the spinodal branch, in 60 to 1600 digits.
+  double V, T;
+};
+
+// Traces of brine (water with its salt) add branches of the spinodal of
+// their own, near 766 K in CO2 at 25 %, and the spinodal with restarts
+// landed on them from volume to volume: from the window's own guesses the
+// search then ran out to 20 co-volumes and said "no solution" (water
+// 1e-12 and 1e-10 in CO2 at 25 %, 1e-8 in CO2–CH4 at 1 %, 1e-10 at 25 %,
+// 1e-8 in fourteen gases at 1 %), or reported that limit, or a point of
+// the other branch, as a critical point (593.94 cm³/mol from 4 and 3.5
+// co-volumes; 77.3024 cm³/mol at 362.927 K in CO2–CH4 at 1 %; a brine of
+// 99 % with a trace of CO at 655.036 K, where a true point lies at
+// 668.935 K on the other branch). The search follows the branch of the
+// fluid without its traces, and finds the points of the fluid with them,
+// which such traces move by up to thousands of times their share.
+TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
+  MolecularMasses();
+  const Composition co2Ch4 = Fluid({{H2O, 1e-12}, {CO2, 0.666666666666}, {CH4, 0.333333333333}});
+  const std::vector<Reference> cases = {
+      {"water 1e-12 in CO2 at 25 %",
+       Fluid({{H2O, 1e-12}, {CO2, 1 - 1e-12}}),
+       25,
+       0,
+       0,
+       114.254254693,
+       322.308668174},
+      {"the same from 4 and 3.5 co-volumes",
+       Fluid({{H2O, 1e-12}, {CO2, 1 - 1e-12}}),
+       25,
+       4,
+       3.5,
+       114.254254693,
+       322.308668174},
+      {"water 1e-10 in CO2 at 25 %",
+       Fluid({{H2O, 1e-10}, {CO2, 1 - 1e-10}}),
+       25,
+       0,
+       0,
+       114.254250338,
+       322.308669118},
+      {"water 1e-12 in CO2-CH4 at 1 %", co2Ch4, 1, 0, 0, 81.437578777, 286.20791273},
+      {"the same from 1.1 and 1.25 co-volumes", co2Ch4, 1, 1.1, 1.25, 81.437578777, 286.20791273},
+      {"water 1e-8 in CO2-CH4 at 1 %",
+       Fluid({{H2O, 1e-8}, {CO2, 0.66666666}, {CH4, 0.33333333}}),
+       1,
+       0,
+       0,
+       81.4375070126,
+       286.207901449},
+      {"water 1e-10 in CO2-CH4 at 25 %",
+       Fluid({{H2O, 1e-10}, {CO2, 0.6666666666}, {CH4, 0.3333333333}}),
+       25,
+       0,
+       0,
+       81.4373708689,
+       286.207824718},
+      {"water 1e-8 in fourteen gases at 1 %",
+       Fluid({{H2O, 1e-8},
+              {CO2, 0.2},
+              {CH4, 0.2},
+              {N2, 0.1},
+              {H2S, 0.05},
+              {NH3, 0.05},
+              {H2, 0.05},
+              {O2, 0.05},
+              {CO, 0.05},
+              {Ar, 0.05},
+              {C2H6, 0.05},
+              {C3H8, 0.05},
+              {iC4H10, 0.05},
+              {nC4H10, 0.05 - 1e-8}}),
+       1,
+       0,
+       0,
+       98.1093104232,
+       290.475260763},
+      {"CO 1e-12 in a brine of 99 %",
+       Fluid({{H2O, 0.9}, {CO2, 0.099999999999}, {CO, 1e-12}}),
+       99,
+       1.6,
+       2,
+       21.284877865,
+       668.935182893},
+  };
+  for (const Reference& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Composition x = WithSalt(c.saltFree, c.salinity);
+    const PseudoCriticalEstimate e = PseudoCritical(x, c.salinity);
+    const double b = bMixture(x, c.salinity);
+    const double first = c.firstGuess > 0 ? c.firstGuess * b : e.firstGuess;
+    const double second = c.secondGuess > 0 ? c.secondGuess * b : e.secondGuess;
+    const CriticalPointResult r = CriticalPointSearch(x, c.salinity, first, second, e.volume);
+    ASSERT_TRUE(r.found);
+    EXPECT_NEAR(r.volume, c.V, 1e-9 * c.V);
+    EXPECT_NEAR(r.temperature, c.T, 1e-9 * c.T);
   }
 }
 

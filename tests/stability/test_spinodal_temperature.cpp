@@ -247,7 +247,12 @@ bool NearOneOf(double T, const std::vector<double>& roots) {
 // for the O2, CH4 and H2O traces. So did those whose two probes at
 // 5e-8 of T fell both below rounding or both on one side of a root near
 // the co-volume (H2O–O2 and NH3–N2 at 1.0005 co-volumes, H2O–CH4 at
-// 1.0001).
+// 1.0001). Near the co-volume the secant can also swing between two
+// temperatures for its thousand passes, as it did for water with a trace
+// of CO2 while the traces' rows were scaled with T (212 to 262 K), or
+// circle its root in steps just above its tolerance (H2O–CH4–C3H8, whose
+// determinant moves by 1e5 per last digit of T there): the last pass then
+// counts as converged, and is reported where the sign change shows.
 TEST(SpinDetSolution, ReportsOnlyTrueRoots) {
   MolecularMasses();
   const Composition noTrace =
@@ -292,7 +297,7 @@ TEST(SpinDetSolution, ReportsOnlyTrueRoots) {
        99,
        78,
        {606.39785484, 668.366690323, 674.46477163},
-       674.46477163},
+       606.39785484},
       {"brine of 99 % at 200", brine, 99, 200, {570.296438581, 664.813988481, 671.616473477}},
       {"H2O-CO2-CH4 at 60",
        Fluid({{H2O, 0.85}, {CO2, 0.10}, {CH4, 0.05}}),
@@ -369,6 +374,18 @@ TEST(SpinDetSolution, ReportsOnlyTrueRoots) {
        14.75440904,
        {282.793823937},
        282.793823937},
+      {"H2O with CO2 1e-6 at 1.0005 b",
+       Fluid({{H2O, 0.999999}, {CO2, 1e-6}}),
+       0,
+       14.607315104634388,
+       {193.088839529},
+       193.088839529},
+      {"H2O-CH4-C3H8 at 1.0005 b",
+       Fluid({{H2O, 0.583376}, {CH4, 0.000523}, {C3H8, 1 - 0.583376 - 0.000523}}),
+       0,
+       34.646077073263527,
+       {1297.33141513},
+       1297.33141513},
   };
   for (const Reference& c : cases) {
     SCOPED_TRACE(c.name);
