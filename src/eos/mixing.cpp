@@ -5,6 +5,7 @@
 #include "eos/attraction_correlations.h"
 #include "eos/components.h"
 #include "eos/constants.h"
+#include "eos/correlation_formulas.h"
 #include "eos/module_state.h"
 
 namespace Globals {
@@ -13,24 +14,6 @@ namespace {
 // 2^(1/3) − 1, the Redlich–Kwong factor of the co-volume.
 double CubeRootOfTwoMinusOne() {
   return std::pow(2.0, 1.0 / 3.0) - 1.0;
-}
-
-// c0 + c1·t + c2·t² + c3·t³, powers by repeated multiplication.
-double Polynomial(const std::array<double, 4>& c, double t) {
-  return c[0] + c[1] * t + c[2] * (t * t) + c[3] * (t * t * t);
-}
-
-double PolynomialMagnitude(const std::array<double, 4>& c, double t) {
-  const double u = std::fabs(t);
-  return std::fabs(c[0]) + std::fabs(c[1]) * u + std::fabs(c[2]) * (u * u) +
-         std::fabs(c[3]) * (u * u * u);
-}
-
-// ∂ln(a0)/∂s and its next two derivatives from the polynomials of t that
-// multiply s, s² and s³.
-template <class Polynomials>
-std::array<double, 3> SlopesOf(const Polynomials& c, double s) {
-  return {c[1] + (2 * c[2]) * s + ((3 * c[3]) * s) * s, 2 * c[2] + 6 * c[3] * s, 6 * c[3]};
 }
 
 // Redlich–Kwong attraction parameter of a pure component from its critical
@@ -67,27 +50,13 @@ double bMixture(const Composition& x, double salinity) {
 }
 
 double a0(double salinity, double T) {
-  const double t = T - ZeroCelsius;
-  const double s = salinity;
-  const auto& c = Correlations::a0Exponent;
-  return Correlations::BrineUnit *
-         std::exp(Polynomial(c[0], t) + Polynomial(c[1], t) * s + Polynomial(c[2], t) * (s * s) +
-                  Polynomial(c[3], t) * (s * s * s));
+  using namespace Correlations;
+  return BrineUnit * std::exp(a0ExponentOf(a0PolynomialsOf(a0Exponent, T - ZeroCelsius), salinity));
 }
 
 std::array<double, 3> a0ExponentSlopes(double salinity, double T) {
-  const double t = T - ZeroCelsius;
-  const auto& c = Correlations::a0Exponent;
-  const std::array<double, 4> p{0.0, Polynomial(c[1], t), Polynomial(c[2], t), Polynomial(c[3], t)};
-  return SlopesOf(p, salinity);
-}
-
-std::array<double, 3> a0ExponentSlopeMagnitudes(double salinity, double T) {
-  const double t = T - ZeroCelsius;
-  const auto& c = Correlations::a0Exponent;
-  const std::array<double, 4> p{0.0, PolynomialMagnitude(c[1], t), PolynomialMagnitude(c[2], t),
-                                PolynomialMagnitude(c[3], t)};
-  return SlopesOf(p, std::fabs(salinity));
+  using namespace Correlations;
+  return a0ExponentSlopesOf(a0PolynomialsOf(a0Exponent, T - ZeroCelsius), salinity);
 }
 
 ComponentVector AttractionBase(double salinity, double T) {

@@ -43,9 +43,6 @@ double BrineSlope(double T);
 // ∂ln(a0)/∂s, ∂²ln(a0)/∂s² and ∂³ln(a0)/∂s³ at salinity s, per
 // (mass % NaCl)^1, ^2, ^3.
 std::array<double, 3> a0ExponentSlopes(double salinity, double T);
-// The same with every monomial taken at its magnitude: the scale of their
-// rounding errors, which the sums cancel.
-std::array<double, 3> a0ExponentSlopeMagnitudes(double salinity, double T);
 
 // Σ_i Σ_j x_i·x_j·a_ij; a pair absent from the fluid adds nothing, also
 // where its a_ij has overflowed at very low temperature (0·∞ would poison
