@@ -30,6 +30,8 @@ ComponentVector CoVolumes(double salinity);
 
 // The matrix a_ij that aMixture stores, units of a.
 AttractionMatrix AttractionMatrixAt(double salinity, double T);
+// The same from the base values g = AttractionBase(salinity, T).
+AttractionMatrix AttractionMatrixOf(ComponentVector g, double salinity, double T);
 
 // Base values g_k whose geometric means sqrt(g_i·g_j) are aMixture's cross
 // terms, before aMixture replaces negative ones by 0: N2's is negative above

@@ -42,12 +42,12 @@ MixtureParameters MixtureParametersAt(const Composition& x, double salinity, dou
   p.x = x;
   p.salinity = salinity;
   p.T = T;
-  p.attraction = AttractionMatrixAt(salinity, T);
+  p.base = AttractionBase(salinity, T);
+  p.attraction = AttractionMatrixOf(p.base, salinity, T);
   p.coVolume = CoVolumes(salinity);
   p.mixtureAttraction = QuadraticSum(x, p.attraction);
   p.mixtureCoVolume = LinearSum(x, p.coVolume);
 
-  p.base = AttractionBase(salinity, T);
   const double brineBase = p.base[NaCl];
   for (Component k = CO2; k < ComponentCount; ++k) {
     if (p.base[k] > 0) p.crossTerm[k] = std::sqrt(brineBase * p.base[k]);

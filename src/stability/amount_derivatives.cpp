@@ -59,11 +59,14 @@ AmountDerivatives AmountDerivativesOf(const Composition& x, double salinity, dou
   AmountDerivatives d;
   d.present = PresentComponents(x);
   const int m = d.Count();
+  d.amount.reserve(d.present.size());
   for (Component c : d.present)
     d.amount.push_back(x[c]);
   d.attraction = mixture.mixtureAttraction;
   d.coVolume = mixture.mixtureCoVolume;
 
+  d.a1.reserve(d.present.size());
+  d.b1.reserve(d.present.size());
   for (Component c : d.present) {
     d.a1.push_back(dAdn(c, mixture));
     d.b1.push_back(dBdn(c, mixture));
