@@ -16,6 +16,7 @@ beyond the size of their terms, across the range of the input: brines of
 90 K, whose association term has one, brines with traces of water and of
 CO, N2 near 600 K and a brine near where its diagonal turns negative,
 whose correlations cancel, volumes from 1.0001 to 10 000 co-volumes.
+The table names the 99.9 % brine, which four rows share, once.
 
 Prints each state as a row of that table: its name, composition,
 salinity, temperature, volume and the elements (row by row, upper
@@ -82,6 +83,8 @@ def states():
          volume(93.33)),
         ('10 % brine with N2 at 599.99 K', salt(fv(H2O=0.2, N2=0.8), 10), 10.0, 599.99,
          co_volumes(1.5)),
+        ('75 % brine, H2O 1e-8 in N2 at 599.9999 K', salt(fv(H2O=1e-8, N2=0.99999999), 75), 75.0,
+         599.9999, co_volumes(3.0)),
         ('99 % brine with CO2, 1 K above where its diagonal turns negative',
          salt(fv(H2O=0.9, CO2=0.1), 99), 99.0, brine_diagonal_root(99) + 1, co_volumes(3.0)),
         ('25 % brine with CO2 and CH4 at 1000 K, 10^4 b', salt(fv(H2O=0.8, CO2=0.1, CH4=0.1), 25),

@@ -129,11 +129,12 @@ TEST(SpinodalMatrix, AmountMatrixSharesTheSpinodalDeterminant) {
 // correlation near 600 K, the brine diagonal where it turns negative),
 // at traces and from 1.0001 to 10^4 co-volumes. A bound that counted every
 // term of those correlations at its magnitude, and multiplied the
-// magnitudes of factors, came out up to a million times the error (in the
-// 60 % brine with iC4H10); the magnitudes of terms alone missed errors of
-// up to 120 times the bound (in the N2 brine at 599.99 K). An error below
-// a unit in the element's last place counts as one: no bound resolves
-// less.
+// magnitudes of factors, came out up to half a million times the error
+// (in the 60 % brine with iC4H10) and, leaving out the rounding of
+// ln((V + b)/V), fell short by half at 10^4 co-volumes; without the
+// measured rounding of N2's correlation it fell short a hundredfold at
+// 599.9999 K. An error below a unit in the element's last place counts as
+// one: no bound resolves less.
 TEST(SpinodalMatrix, MagnitudesBoundTheRoundingOfEveryElementClosely) {
   MolecularMasses();
   const long double epsilon = std::numeric_limits<double>::epsilon();
