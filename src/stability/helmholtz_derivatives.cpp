@@ -8,17 +8,27 @@
 // comes out the same in every stability function that builds it.
 namespace Globals {
 
+namespace {
+
+Divisor DivisorOf(double value) {
+  return {value, 1 / value};
+}
+
+}  // namespace
+
 HelmholtzPoint HelmholtzPointOf(const AmountDerivatives& d, double T, double V) {
   const double bb = d.coVolume, r = std::sqrt(T);
   return {T,
           V,
           r,
           std::log((V + bb) / V),
-          bb * r,
-          bb * r * (V + bb),
-          bb * r * (V + bb) * (V + bb),
-          V - bb,
-          R * T / (V - bb)};
+          DivisorOf(bb),
+          DivisorOf(bb * r),
+          DivisorOf(bb * r * (V + bb)),
+          DivisorOf(bb * r * (V + bb) * (V + bb)),
+          DivisorOf(V - bb),
+          R * T / (V - bb),
+          d.attraction / bb};
 }
 
 namespace {
@@ -57,8 +67,15 @@ Rounded operator*(double a, Rounded b) {
 Rounded operator*(Rounded a, double b) {
   return {a.value * b, a.magnitude * std::fabs(b)};
 }
+// b > 0.
 Rounded operator/(Rounded a, double b) {
-  return {a.value / b, a.magnitude / std::fabs(b)};
+  return {a.value / b, a.magnitude / b};
+}
+Rounded operator/(Rounded a, Divisor b) {
+  return {a.value / b.value, a.magnitude * b.inverse};
+}
+double operator/(double a, Divisor b) {
+  return a / b.value;
 }
 
 // L+ = ln((V + b)/V) errs by the rounding of its argument, two halves of
@@ -77,22 +94,28 @@ Rounded LogTerm(const HelmholtzPoint& at) {
   return {at.logTerm, std::fabs(at.logTerm) + 1 / ElementRoundings};
 }
 
-// The mixture data of one element: values, or their magnitudes.
+// The mixture data of one element: values, or their magnitudes; a/b as
+// the point has it.
 template <class Number>
 struct ElementData {
-  Number a, ai, bi, aj, bj, aij, bij;
+  Number a, aPerB, ai, bi, aj, bj, aij, bij;
 };
 
-ElementData<double> ValuesOf(const AmountDerivatives& d, int p, int q) {
+ElementData<double> ValuesOf(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q) {
   const std::size_t pq = d.Pair(p, q);
-  return {d.attraction, d.a1[p], d.b1[p], d.a1[q], d.b1[q], d.a2[pq], d.b2[pq]};
+  return {d.attraction, at.attractionPerB, d.a1[p], d.b1[p], d.a1[q], d.b1[q], d.a2[pq], d.b2[pq]};
 }
 
-ElementData<Rounded> RoundedOf(const AmountDerivatives& d, int p, int q) {
+ElementData<Rounded> RoundedOf(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q) {
   const std::size_t pq = d.Pair(p, q);
-  return {{d.attraction, d.attractionMagnitude}, {d.a1[p], d.a1Magnitude[p]},
-          {d.b1[p], d.b1Magnitude[p]},           {d.a1[q], d.a1Magnitude[q]},
-          {d.b1[q], d.b1Magnitude[q]},           {d.a2[pq], d.a2Magnitude[pq]},
+  const Rounded a{d.attraction, d.attractionMagnitude};
+  return {a,
+          a / at.b,
+          {d.a1[p], d.a1Magnitude[p]},
+          {d.b1[p], d.b1Magnitude[p]},
+          {d.a1[q], d.a1Magnitude[q]},
+          {d.b1[q], d.b1Magnitude[q]},
+          {d.a2[pq], d.a2Magnitude[pq]},
           {d.b2[pq], d.b2Magnitude[pq]}};
 }
 
@@ -127,21 +150,21 @@ Number Vi(const ElementData<Number>& e, double bb, const HelmholtzPoint& at) {
 }
 
 template <class Number>
-Number AttractionIJ(const ElementData<Number>& e, double bb, const HelmholtzPoint& at) {
-  const Number crossed = (e.ai * e.bj + e.aj * e.bi) / bb;
-  const Number curvature = e.bij - 2 * e.bi * e.bj / bb;
-  Number sum = (-e.aij + crossed + (e.a / bb) * curvature) * LogTerm<Number>(at) / at.br;
+Number AttractionIJ(const ElementData<Number>& e, const HelmholtzPoint& at) {
+  const Number crossed = (e.ai * e.bj + e.aj * e.bi) / at.b;
+  const Number curvature = e.bij - 2 * e.bi * e.bj / at.b;
+  Number sum = (-e.aij + crossed + e.aPerB * curvature) * LogTerm<Number>(at) / at.br;
   sum = sum + -(e.bi * e.aj / at.brPlus);
   sum = sum + -(e.bj * e.ai / at.brPlus);
-  sum = sum + e.a * (2 * e.bi * e.bj / bb - e.bij) / at.brPlus;
+  sum = sum + e.a * (2 * e.bi * e.bj / at.b - e.bij) / at.brPlus;
   sum = sum + e.a * e.bi * e.bj / at.brPlus2;
   return sum;
 }
 
 // ideal: R·T/x_p on the diagonal, else 0.
 template <class Number>
-Number IJ(const ElementData<Number>& e, double bb, const HelmholtzPoint& at, double ideal) {
-  Number sum = AttractionIJ(e, bb, at);
+Number IJ(const ElementData<Number>& e, const HelmholtzPoint& at, double ideal) {
+  Number sum = AttractionIJ(e, at);
   sum = sum + R * at.T * (e.bi + e.bj) / at.minus;
   sum = sum + at.pressureScale * (e.bij + e.bi * e.bj / at.minus);
   if (ideal != 0.0) sum = sum + Number(ideal);
@@ -155,35 +178,36 @@ double Ideal(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q)
 }  // namespace
 
 double HelmholtzVV(const AmountDerivatives& d, const HelmholtzPoint& at) {
-  return VV(ValuesOf(d, 0, 0), d.coVolume, at);
+  return VV(ValuesOf(d, at, 0, 0), d.coVolume, at);
 }
 
 double HelmholtzVi(const AmountDerivatives& d, const HelmholtzPoint& at, int p) {
-  return Vi(ValuesOf(d, p, p), d.coVolume, at);
+  return Vi(ValuesOf(d, at, p, p), d.coVolume, at);
 }
 
 double HelmholtzIJ(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q) {
-  return IJ(ValuesOf(d, p, q), d.coVolume, at, Ideal(d, at, p, q));
+  return IJ(ValuesOf(d, at, p, q), at, Ideal(d, at, p, q));
 }
 
 namespace {
 
 // The data of an element with a, a1 and a2 replaced by their changes by
 // one error of the correlations kept apart.
-ElementData<double> ChangesOf(const AmountDerivatives& d,
+ElementData<double> ChangesOf(const AmountDerivatives& d, const HelmholtzPoint& at,
                               const AmountDerivatives::AttractionError& change, int p, int q) {
   const std::size_t pq = d.Pair(p, q);
-  return {change.a, change.a1[p], d.b1[p], change.a1[q], d.b1[q], change.a2[pq], d.b2[pq]};
+  return {change.a,     change.a / at.b, change.a1[p],  d.b1[p],
+          change.a1[q], d.b1[q],         change.a2[pq], d.b2[pq]};
 }
 
 // The magnitude of an element's terms, and the changes of its terms in a,
 // a1 and a2, linear in those, by each error kept apart, each with its sign.
 template <class Attraction>
-TermSum Sum(const Rounded& element, const AmountDerivatives& d, int p, int q,
-            Attraction attraction) {
+TermSum Sum(const Rounded& element, const AmountDerivatives& d, const HelmholtzPoint& at, int p,
+            int q, Attraction attraction) {
   TermSum sum{element.value, element.magnitude};
   for (const AmountDerivatives::AttractionError& change : d.attractionErrors)
-    sum.magnitude += std::fabs(attraction(ChangesOf(d, change, p, q)));
+    sum.magnitude += std::fabs(attraction(ChangesOf(d, at, change, p, q)));
   return sum;
 }
 
@@ -191,20 +215,19 @@ TermSum Sum(const Rounded& element, const AmountDerivatives& d, int p, int q,
 
 TermSum HelmholtzVVTerms(const AmountDerivatives& d, const HelmholtzPoint& at) {
   const double bb = d.coVolume;
-  return Sum(VV(RoundedOf(d, 0, 0), bb, at), d, 0, 0,
+  return Sum(VV(RoundedOf(d, at, 0, 0), bb, at), d, at, 0, 0,
              [&](const ElementData<double>& e) { return AttractionVV(e, bb, at); });
 }
 
 TermSum HelmholtzViTerms(const AmountDerivatives& d, const HelmholtzPoint& at, int p) {
   const double bb = d.coVolume;
-  return Sum(Vi(RoundedOf(d, p, p), bb, at), d, p, p,
+  return Sum(Vi(RoundedOf(d, at, p, p), bb, at), d, at, p, p,
              [&](const ElementData<double>& e) { return AttractionVi(e, bb, at); });
 }
 
 TermSum HelmholtzIJTerms(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q) {
-  const double bb = d.coVolume;
-  return Sum(IJ(RoundedOf(d, p, q), bb, at, Ideal(d, at, p, q)), d, p, q,
-             [&](const ElementData<double>& e) { return AttractionIJ(e, bb, at); });
+  return Sum(IJ(RoundedOf(d, at, p, q), at, Ideal(d, at, p, q)), d, at, p, q,
+             [&](const ElementData<double>& e) { return AttractionIJ(e, at); });
 }
 
 double HelmholtzVVV(const AmountDerivatives& d, const HelmholtzPoint& at) {
