@@ -46,15 +46,24 @@ BenchFluid FluidWith(int components) {
   return {x, 100 * salt / (salt + x[H2O] * MM[H2O])};
 }
 
-// The spinodal temperature at three co-volumes from the spinodal window's
-// starts, as that window computes it.
-void BM_SpinodalTemperature(benchmark::State& state) {
+// The spinodal temperature at a multiple of the co-volume from the
+// spinodal window's starts, as that window computes it.
+void SpinodalAtCoVolumes(benchmark::State& state, double coVolumes) {
   const BenchFluid f = FluidWith(static_cast<int>(state.range(0)));
-  const double V = 3 * Globals::bMixture(f.x, f.salinity);
+  const double V = coVolumes * Globals::bMixture(f.x, f.salinity);
   for (auto _ : state) {
     benchmark::DoNotOptimize(
         Globals::SpinodalTemperature(f.x, f.salinity, V, Globals::SpinodalWindowStarts));
   }
+}
+
+void BM_SpinodalTemperature(benchmark::State& state) {
+  SpinodalAtCoVolumes(state, 3);
+}
+
+// Close to the co-volume the searches judge more signs near rounding.
+void BM_SpinodalNearCoVolume(benchmark::State& state) {
+  SpinodalAtCoVolumes(state, 1.001);
 }
 
 // The pseudo-critical estimate that supplies the guesses, then the search.
@@ -87,6 +96,7 @@ void BM_AnalysisTable(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SpinodalTemperature)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpinodalNearCoVolume)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CriticalPoint)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CriticalPointAcceptance)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalysisTable)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);

@@ -17,6 +17,8 @@ inline constexpr double BrineSalinity = -8.05658;
 inline constexpr double BrineDecay = -0.00982646;  // per °C
 // From the units of the brine and a0 correlations (bar) to those of a.
 inline constexpr double BrineUnit = 101325;
+inline constexpr std::array<double, 3> BrineDiagonalCoefficients{BrineFixed, BrineTemperature,
+                                                                 BrineSalinity};
 
 // CO2 diagonal, (73030000 − 71400·t + 21.57·t²)·0.101325, by powers of t.
 inline constexpr std::array<double, 3> CO2DiagonalCoefficients{73030000, -71400, 21.57};
@@ -55,14 +57,6 @@ double N2Diagonal(double t);
 double AssociationConstant(double T);
 double Association(double T);
 
-// Bounds, to first order, on the rounding errors of a0 and of the
-// association increment relative to their values, in units of the machine
-// epsilon ε. Each is an exponential, so the absolute rounding error of its
-// exponent becomes its relative error. The exponents cancel: a0's to a few
-// hundredths of its monomials at salinities near 100 % between 600 and
-// 700 K, K's near 90 K.
-double a0Rounding(double s, double t);
-double AssociationRounding(double T);
 double BrineCoVolume(double s);
 
 }  // namespace Globals::Correlations

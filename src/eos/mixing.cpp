@@ -5,6 +5,7 @@
 #include "eos/attraction_correlations.h"
 #include "eos/components.h"
 #include "eos/constants.h"
+#include "eos/correlation_formulas.h"
 #include "eos/module_state.h"
 
 namespace Globals {
@@ -13,24 +14,6 @@ namespace {
 // 2^(1/3) − 1, the Redlich–Kwong factor of the co-volume.
 double CubeRootOfTwoMinusOne() {
   return std::pow(2.0, 1.0 / 3.0) - 1.0;
-}
-
-// c0 + c1·t + c2·t² + c3·t³, powers by repeated multiplication.
-double Polynomial(const std::array<double, 4>& c, double t) {
-  return c[0] + c[1] * t + c[2] * (t * t) + c[3] * (t * t * t);
-}
-
-double PolynomialMagnitude(const std::array<double, 4>& c, double t) {
-  const double u = std::fabs(t);
-  return std::fabs(c[0]) + std::fabs(c[1]) * u + std::fabs(c[2]) * (u * u) +
-         std::fabs(c[3]) * (u * u * u);
-}
-
-// ∂ln(a0)/∂s and its next two derivatives from the polynomials of t that
-// multiply s, s² and s³.
-template <class Polynomials>
-std::array<double, 3> SlopesOf(const Polynomials& c, double s) {
-  return {c[1] + (2 * c[2]) * s + ((3 * c[3]) * s) * s, 2 * c[2] + 6 * c[3] * s, 6 * c[3]};
 }
 
 // Redlich–Kwong attraction parameter of a pure component from its critical
@@ -48,13 +31,45 @@ double CrossTerm(double gi, double gj) {
   return std::sqrt(gi * gj);
 }
 
+// A base value that the component table alone sets: CO2's and those of
+// H2S to nC4H10.
+bool IsTableBase(Component k) {
+  return k == CO2 || k >= H2S;
+}
+
+// What the component table alone sets, the same at every state, formed
+// once (the stability searches build the attraction matrix hundreds of
+// times): the co-volumes of the gases, the table bases, and the cross
+// terms of every pair of them, each formed as it was at every state.
+struct TableTerms {
+  ComponentVector coVolume{};
+  ComponentVector base{};
+  AttractionMatrix cross{};
+};
+
+const TableTerms& FromTheTable() {
+  static const TableTerms terms = [] {
+    const double factor = CubeRootOfTwoMinusOne();
+    TableTerms t;
+    for (Component i = CO2; i < ComponentCount; ++i)
+      t.coVolume[i] = (factor * R * CriticalTemperature(i)) / (3 * CriticalPressure(i));
+    for (Component k = H2S; k < ComponentCount; ++k)
+      t.base[k] = CriticalPointAttraction(k, factor);
+    t.base[CO2] = Correlations::CO2CrossBase;
+    for (Component i = CO2; i < ComponentCount; ++i) {
+      for (Component j = CO2; j < ComponentCount; ++j) {
+        if (IsTableBase(i) && IsTableBase(j)) t.cross[i][j] = CrossTerm(t.base[i], t.base[j]);
+      }
+    }
+    return t;
+  }();
+  return terms;
+}
+
 }  // namespace
 
 ComponentVector CoVolumes(double salinity) {
-  const double factor = CubeRootOfTwoMinusOne();
-  ComponentVector bi{};
-  for (Component i = CO2; i < ComponentCount; ++i)
-    bi[i] = (factor * R * CriticalTemperature(i)) / (3 * CriticalPressure(i));
+  ComponentVector bi = FromTheTable().coVolume;
   bi[NaCl] = Correlations::BrineCoVolume(salinity);
   bi[H2O] = bi[NaCl];
   return bi;
@@ -67,38 +82,20 @@ double bMixture(const Composition& x, double salinity) {
 }
 
 double a0(double salinity, double T) {
-  const double t = T - ZeroCelsius;
-  const double s = salinity;
-  const auto& c = Correlations::a0Exponent;
-  return Correlations::BrineUnit *
-         std::exp(Polynomial(c[0], t) + Polynomial(c[1], t) * s + Polynomial(c[2], t) * (s * s) +
-                  Polynomial(c[3], t) * (s * s * s));
+  using namespace Correlations;
+  return BrineUnit * std::exp(a0ExponentOf(a0PolynomialsOf(a0Exponent, T - ZeroCelsius), salinity));
 }
 
 std::array<double, 3> a0ExponentSlopes(double salinity, double T) {
-  const double t = T - ZeroCelsius;
-  const auto& c = Correlations::a0Exponent;
-  const std::array<double, 4> p{0.0, Polynomial(c[1], t), Polynomial(c[2], t), Polynomial(c[3], t)};
-  return SlopesOf(p, salinity);
-}
-
-std::array<double, 3> a0ExponentSlopeMagnitudes(double salinity, double T) {
-  const double t = T - ZeroCelsius;
-  const auto& c = Correlations::a0Exponent;
-  const std::array<double, 4> p{0.0, PolynomialMagnitude(c[1], t), PolynomialMagnitude(c[2], t),
-                                PolynomialMagnitude(c[3], t)};
-  return SlopesOf(p, std::fabs(salinity));
+  using namespace Correlations;
+  return a0ExponentSlopesOf(a0PolynomialsOf(a0Exponent, T - ZeroCelsius), salinity);
 }
 
 ComponentVector AttractionBase(double salinity, double T) {
   const double t = T - ZeroCelsius;
-  const double factor = CubeRootOfTwoMinusOne();
-  ComponentVector g{};
-  for (Component k = H2S; k < ComponentCount; ++k)
-    g[k] = CriticalPointAttraction(k, factor);
+  ComponentVector g = FromTheTable().base;
   g[H2O] = a0(salinity, T);
   g[NaCl] = g[H2O];
-  g[CO2] = Correlations::CO2CrossBase;
   g[CH4] = Correlations::CH4Diagonal(t);
   g[N2] = Correlations::N2Diagonal(t);
   return g;
@@ -110,8 +107,11 @@ double BrineSlope(double T) {
 }
 
 AttractionMatrix AttractionMatrixAt(double salinity, double T) {
+  return AttractionMatrixOf(AttractionBase(salinity, T), salinity, T);
+}
+
+AttractionMatrix AttractionMatrixOf(ComponentVector g, double salinity, double T) {
   const double t = T - ZeroCelsius;
-  ComponentVector g = AttractionBase(salinity, T);
   AttractionMatrix m{};
   for (Component k = H2S; k < ComponentCount; ++k)
     m[k][k] = g[k];
@@ -126,10 +126,12 @@ AttractionMatrix AttractionMatrixAt(double salinity, double T) {
     if (gi < 0) gi = 0;
   }
   // A cross term is the same for both orders of its pair.
+  const AttractionMatrix& table = FromTheTable().cross;
   for (Component i = 0; i < ComponentCount; ++i) {
     if (m[i][i] < 0) m[i][i] = 0;
-    for (Component j = i + 1; j < ComponentCount; ++j)
-      m[i][j] = m[j][i] = CrossTerm(g[i], g[j]);
+    for (Component j = i + 1; j < ComponentCount; ++j) {
+      m[i][j] = m[j][i] = IsTableBase(i) && IsTableBase(j) ? table[i][j] : CrossTerm(g[i], g[j]);
+    }
   }
   m[NaCl][H2O] = m[NaCl][NaCl];
   m[H2O][NaCl] = m[H2O][H2O];

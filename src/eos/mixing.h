@@ -30,6 +30,8 @@ ComponentVector CoVolumes(double salinity);
 
 // The matrix a_ij that aMixture stores, units of a.
 AttractionMatrix AttractionMatrixAt(double salinity, double T);
+// The same from the base values g = AttractionBase(salinity, T).
+AttractionMatrix AttractionMatrixOf(ComponentVector g, double salinity, double T);
 
 // Base values g_k whose geometric means sqrt(g_i·g_j) are aMixture's cross
 // terms, before aMixture replaces negative ones by 0: N2's is negative above
@@ -43,9 +45,6 @@ double BrineSlope(double T);
 // ∂ln(a0)/∂s, ∂²ln(a0)/∂s² and ∂³ln(a0)/∂s³ at salinity s, per
 // (mass % NaCl)^1, ^2, ^3.
 std::array<double, 3> a0ExponentSlopes(double salinity, double T);
-// The same with every monomial taken at its magnitude: the scale of their
-// rounding errors, which the sums cancel.
-std::array<double, 3> a0ExponentSlopeMagnitudes(double salinity, double T);
 
 // Σ_i Σ_j x_i·x_j·a_ij; a pair absent from the fluid adds nothing, also
 // where its a_ij has overflowed at very low temperature (0·∞ would poison

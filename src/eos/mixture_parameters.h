@@ -32,6 +32,8 @@ struct MixtureParameters {
   // ∂a_00/∂s of the brine block as aMixture stores it: the correlation's
   // slope, or 0 where the block is replaced by 0. Units of a per mass %.
   double brineSlope = 0;
+  // ∂b_0/∂s of the brine co-volume (negative), cm³/mol per mass %.
+  double brineCoVolumeSlope = 0;
   // ∂ln(a0)/∂s, ∂²ln(a0)/∂s², ∂³ln(a0)/∂s³ at s; per mass %^1, ^2, ^3.
   std::array<double, 3> a0ExponentSlopes{};
 
@@ -56,17 +58,12 @@ double TimesBrineBase(const MixtureParameters& p, double factor);
 
 MixtureParameters MixtureParametersAt(const Composition& x, double salinity, double T);
 
-// The record with every entry that may carry a rounding error replaced by
-// a magnitude M, such that the entry's rounding error is at most
-// roundingsPerMagnitude·ε·M (ε the machine epsilon): the sum of the
-// magnitudes of what it was summed from, raised where it carries the
-// rounding of a0 or of the association term (AttractionRounding). The
-// amounts, the salinity, the temperature and the base values stay as
-// they are, so the derivative functions take the same branches. Every
-// amount derivative of n²·a, and of n·b up to the sign of the brine
-// co-volume's slope, is a sum of products of these entries, so evaluated
-// on this record it gives its own magnitude in the same sense.
-MixtureParameters MixtureParameterMagnitudes(const MixtureParameters& p,
-                                             double roundingsPerMagnitude);
+// Chain rule for u(w(n)) with u′, u″, u‴ (slopes) the derivatives by w.
+BrineAmountDerivatives AlongSalinity(const BrineAmountDerivatives& w,
+                                     const std::array<double, 3>& slopes);
+
+// Σ x_k·crossTerm_k over the partners of the brine: gases k with g_k > 0
+// and x_k > 0.
+double PartnerCrossSum(const MixtureParameters& p, const ComponentVector& crossTerm);
 
 }  // namespace Globals

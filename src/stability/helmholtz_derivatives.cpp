@@ -8,27 +8,39 @@
 // comes out the same in every stability function that builds it.
 namespace Globals {
 
+namespace {
+
+Divisor DivisorOf(double value) {
+  return {value, 1 / value};
+}
+
+}  // namespace
+
 HelmholtzPoint HelmholtzPointOf(const AmountDerivatives& d, double T, double V) {
   const double bb = d.coVolume, r = std::sqrt(T);
   return {T,
           V,
           r,
           std::log((V + bb) / V),
-          bb * r,
-          bb * r * (V + bb),
-          bb * r * (V + bb) * (V + bb),
-          V - bb,
-          R * T / (V - bb)};
+          DivisorOf(bb),
+          DivisorOf(bb * r),
+          DivisorOf(bb * r * (V + bb)),
+          DivisorOf(bb * r * (V + bb) * (V + bb)),
+          DivisorOf(V - bb),
+          R * T / (V - bb),
+          d.attraction / bb};
 }
 
 namespace {
 
 // A value with a bound on what rounding can have done to it, evaluated
 // along with it in the same order: sums and differences add their
-// magnitudes, products multiply them. Every divisor in these formulas is
-// a positive quantity whose own rounding is left out (the volume, the
-// co-volume, their sum and difference, √T, an amount), so a quotient
-// divides by its value.
+// magnitudes; a product takes each factor's magnitude times the other's
+// value, to first order in the errors, as the product of the magnitudes
+// would count the product of the factors' excesses over their values at
+// full size. Every divisor in these formulas is a positive quantity whose
+// own rounding is left out (the volume, the co-volume, their sum and
+// difference, √T, an amount), so a quotient divides by its value.
 struct Rounded {
   Rounded(double v, double m) : value(v), magnitude(m) {}
   explicit Rounded(double exact) : value(exact), magnitude(std::fabs(exact)) {}
@@ -44,8 +56,10 @@ Rounded operator-(Rounded a, Rounded b) {
 Rounded operator-(Rounded a) {
   return {-a.value, a.magnitude};
 }
+// |a|·M_b + |b|·M_a − |a·b|, the last two as |b|·(M_a − |a|).
 Rounded operator*(Rounded a, Rounded b) {
-  return {a.value * b.value, a.magnitude * b.magnitude};
+  const double sizeA = std::fabs(a.value), sizeB = std::fabs(b.value);
+  return {a.value * b.value, sizeA * b.magnitude + sizeB * (a.magnitude - sizeA)};
 }
 Rounded operator*(double a, Rounded b) {
   return {a * b.value, std::fabs(a) * b.magnitude};
@@ -53,62 +67,104 @@ Rounded operator*(double a, Rounded b) {
 Rounded operator*(Rounded a, double b) {
   return {a.value * b, a.magnitude * std::fabs(b)};
 }
+// b > 0.
 Rounded operator/(Rounded a, double b) {
-  return {a.value / b, a.magnitude / std::fabs(b)};
+  return {a.value / b, a.magnitude / b};
+}
+Rounded operator/(Rounded a, Divisor b) {
+  return {a.value / b.value, a.magnitude * b.inverse};
+}
+double operator/(double a, Divisor b) {
+  return a / b.value;
 }
 
-// The mixture data of one element: values, or their magnitudes.
+// L+ = ln((V + b)/V) errs by the rounding of its argument, two halves of
+// ε whatever its size, beyond its own: at V = 1000 b a thousand times
+// that. ε is 1/ElementRoundings of a unit of magnitude.
+template <class Number>
+Number LogTerm(const HelmholtzPoint& at);
+
+template <>
+double LogTerm(const HelmholtzPoint& at) {
+  return at.logTerm;
+}
+
+template <>
+Rounded LogTerm(const HelmholtzPoint& at) {
+  return {at.logTerm, std::fabs(at.logTerm) + 1 / ElementRoundings};
+}
+
+// The mixture data of one element: values, or their magnitudes; a/b as
+// the point has it.
 template <class Number>
 struct ElementData {
-  Number a, ai, bi, aj, bj, aij, bij;
+  Number a, aPerB, ai, bi, aj, bj, aij, bij;
 };
 
-ElementData<double> ValuesOf(const AmountDerivatives& d, int p, int q) {
+ElementData<double> ValuesOf(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q) {
   const std::size_t pq = d.Pair(p, q);
-  return {d.attraction, d.a1[p], d.b1[p], d.a1[q], d.b1[q], d.a2[pq], d.b2[pq]};
+  return {d.attraction, at.attractionPerB, d.a1[p], d.b1[p], d.a1[q], d.b1[q], d.a2[pq], d.b2[pq]};
 }
 
-ElementData<Rounded> RoundedOf(const AmountDerivatives& d, int p, int q) {
+ElementData<Rounded> RoundedOf(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q) {
   const std::size_t pq = d.Pair(p, q);
-  return {{d.attraction, d.attractionMagnitude},
+  const Rounded a{d.attraction, d.attractionMagnitude};
+  return {a,
+          a / at.b,
           {d.a1[p], d.a1Magnitude[p]},
-          Rounded(d.b1[p]),
+          {d.b1[p], d.b1Magnitude[p]},
           {d.a1[q], d.a1Magnitude[q]},
-          Rounded(d.b1[q]),
+          {d.b1[q], d.b1Magnitude[q]},
           {d.a2[pq], d.a2Magnitude[pq]},
           {d.b2[pq], d.b2Magnitude[pq]}};
 }
 
 // The terms of each element are added in the order of the formulas; with
-// Number = Rounded the magnitude is the sum of the terms' magnitudes.
+// Number = Rounded the magnitude is the sum of the terms' magnitudes. The
+// terms in a, a1 and a2 come first.
+template <class Number>
+Number AttractionVV(const ElementData<Number>& e, double bb, const HelmholtzPoint& at) {
+  const double r = at.r, V = at.V;
+  return -(e.a * (2 * V + bb) / (r * V * V * (V + bb) * (V + bb)));
+}
+
 template <class Number>
 Number VV(const ElementData<Number>& e, double bb, const HelmholtzPoint& at) {
-  const double r = at.r, T = at.T, V = at.V;
-  Number sum = Number(R * T / ((V - bb) * (V - bb)));
-  sum = sum + -(e.a * (2 * V + bb) / (r * V * V * (V + bb) * (V + bb)));
-  return sum;
+  const double T = at.T, V = at.V;
+  return Number(R * T / ((V - bb) * (V - bb))) + AttractionVV(e, bb, at);
+}
+
+template <class Number>
+Number AttractionVi(const ElementData<Number>& e, double bb, const HelmholtzPoint& at) {
+  const double r = at.r, V = at.V;
+  return e.ai / (r * V * (V + bb)) + -(e.a * e.bi / (r * V * (V + bb) * (V + bb)));
 }
 
 template <class Number>
 Number Vi(const ElementData<Number>& e, double bb, const HelmholtzPoint& at) {
-  const double r = at.r, T = at.T, V = at.V;
-  Number sum = e.ai / (r * V * (V + bb));
-  sum = sum + -(e.a * e.bi / (r * V * (V + bb) * (V + bb)));
+  const double T = at.T, V = at.V;
+  Number sum = AttractionVi(e, bb, at);
   sum = sum + Number(-(R * T / (V - bb)));
   sum = sum + -(R * T * e.bi / ((V - bb) * (V - bb)));
   return sum;
 }
 
-// ideal: R·T/x_p on the diagonal, else 0.
 template <class Number>
-Number IJ(const ElementData<Number>& e, double bb, const HelmholtzPoint& at, double ideal) {
-  const Number crossed = (e.ai * e.bj + e.aj * e.bi) / bb;
-  const Number curvature = e.bij - 2 * e.bi * e.bj / bb;
-  Number sum = (-e.aij + crossed + (e.a / bb) * curvature) * at.logTerm / at.br;
+Number AttractionIJ(const ElementData<Number>& e, const HelmholtzPoint& at) {
+  const Number crossed = (e.ai * e.bj + e.aj * e.bi) / at.b;
+  const Number curvature = e.bij - 2 * e.bi * e.bj / at.b;
+  Number sum = (-e.aij + crossed + e.aPerB * curvature) * LogTerm<Number>(at) / at.br;
   sum = sum + -(e.bi * e.aj / at.brPlus);
   sum = sum + -(e.bj * e.ai / at.brPlus);
-  sum = sum + e.a * (2 * e.bi * e.bj / bb - e.bij) / at.brPlus;
+  sum = sum + e.a * (2 * e.bi * e.bj / at.b - e.bij) / at.brPlus;
   sum = sum + e.a * e.bi * e.bj / at.brPlus2;
+  return sum;
+}
+
+// ideal: R·T/x_p on the diagonal, else 0.
+template <class Number>
+Number IJ(const ElementData<Number>& e, const HelmholtzPoint& at, double ideal) {
+  Number sum = AttractionIJ(e, at);
   sum = sum + R * at.T * (e.bi + e.bj) / at.minus;
   sum = sum + at.pressureScale * (e.bij + e.bi * e.bj / at.minus);
   if (ideal != 0.0) sum = sum + Number(ideal);
@@ -122,35 +178,56 @@ double Ideal(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q)
 }  // namespace
 
 double HelmholtzVV(const AmountDerivatives& d, const HelmholtzPoint& at) {
-  return VV(ValuesOf(d, 0, 0), d.coVolume, at);
+  return VV(ValuesOf(d, at, 0, 0), d.coVolume, at);
 }
 
 double HelmholtzVi(const AmountDerivatives& d, const HelmholtzPoint& at, int p) {
-  return Vi(ValuesOf(d, p, p), d.coVolume, at);
+  return Vi(ValuesOf(d, at, p, p), d.coVolume, at);
 }
 
 double HelmholtzIJ(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q) {
-  return IJ(ValuesOf(d, p, q), d.coVolume, at, Ideal(d, at, p, q));
+  return IJ(ValuesOf(d, at, p, q), at, Ideal(d, at, p, q));
 }
 
 namespace {
 
-TermSum Sum(const Rounded& element) {
-  return {element.value, element.magnitude};
+// The data of an element with a, a1 and a2 replaced by their changes by
+// one error of the correlations kept apart.
+ElementData<double> ChangesOf(const AmountDerivatives& d, const HelmholtzPoint& at,
+                              const AmountDerivatives::AttractionError& change, int p, int q) {
+  const std::size_t pq = d.Pair(p, q);
+  return {change.a,     change.a / at.b, change.a1[p],  d.b1[p],
+          change.a1[q], d.b1[q],         change.a2[pq], d.b2[pq]};
+}
+
+// The magnitude of an element's terms, and the changes of its terms in a,
+// a1 and a2, linear in those, by each error kept apart, each with its sign.
+template <class Attraction>
+TermSum Sum(const Rounded& element, const AmountDerivatives& d, const HelmholtzPoint& at, int p,
+            int q, Attraction attraction) {
+  TermSum sum{element.value, element.magnitude};
+  for (const AmountDerivatives::AttractionError& change : d.attractionErrors)
+    sum.magnitude += std::fabs(attraction(ChangesOf(d, at, change, p, q)));
+  return sum;
 }
 
 }  // namespace
 
 TermSum HelmholtzVVTerms(const AmountDerivatives& d, const HelmholtzPoint& at) {
-  return Sum(VV(RoundedOf(d, 0, 0), d.coVolume, at));
+  const double bb = d.coVolume;
+  return Sum(VV(RoundedOf(d, at, 0, 0), bb, at), d, at, 0, 0,
+             [&](const ElementData<double>& e) { return AttractionVV(e, bb, at); });
 }
 
 TermSum HelmholtzViTerms(const AmountDerivatives& d, const HelmholtzPoint& at, int p) {
-  return Sum(Vi(RoundedOf(d, p, p), d.coVolume, at));
+  const double bb = d.coVolume;
+  return Sum(Vi(RoundedOf(d, at, p, p), bb, at), d, at, p, p,
+             [&](const ElementData<double>& e) { return AttractionVi(e, bb, at); });
 }
 
 TermSum HelmholtzIJTerms(const AmountDerivatives& d, const HelmholtzPoint& at, int p, int q) {
-  return Sum(IJ(RoundedOf(d, p, q), d.coVolume, at, Ideal(d, at, p, q)));
+  return Sum(IJ(RoundedOf(d, at, p, q), at, Ideal(d, at, p, q)), d, at, p, q,
+             [&](const ElementData<double>& e) { return AttractionIJ(e, at); });
 }
 
 double HelmholtzVVV(const AmountDerivatives& d, const HelmholtzPoint& at) {

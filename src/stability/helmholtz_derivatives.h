@@ -13,6 +13,14 @@
 // elsewhere they follow plain double arithmetic.
 namespace Globals {
 
+// A divisor with its reciprocal, by which magnitudes, whose rounding does
+// not matter, are multiplied instead: divisions take most of the time of
+// an element.
+struct Divisor {
+  double value;
+  double inverse;
+};
+
 // What every derivative at one temperature and volume shares.
 struct HelmholtzPoint {
   double T;        // K
@@ -20,9 +28,10 @@ struct HelmholtzPoint {
   double r;        // √T
   double logTerm;  // L+ = ln((V + b)/V)
   // Divisors that every element of the amounts shares, each formed as the
-  // elements form it: b·r, b·r·(V + b), b·r·(V + b)², V − b, and
-  // R·T/(V − b).
-  double br, brPlus, brPlus2, minus, pressureScale;
+  // elements form it: b, b·r, b·r·(V + b), b·r·(V + b)² and V − b.
+  Divisor b, br, brPlus, brPlus2, minus;
+  double pressureScale;   // R·T/(V − b)
+  double attractionPerB;  // a/b, as the elements form it
 };
 
 HelmholtzPoint HelmholtzPointOf(const AmountDerivatives& d, double T, double V);

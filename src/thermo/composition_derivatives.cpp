@@ -6,11 +6,11 @@
 namespace Globals {
 namespace {
 
-// ∂(n·b)/∂n_i with b_0 = b_1 linear in the salinity.
-double CoVolumeSlope(Component i, const Composition& x, double bi,
-                     const BrineAmountDerivatives& w) {
+// ∂(n·b)/∂n_i with b_0 = b_1 linear in the salinity, of slope bSlope.
+double CoVolumeSlope(Component i, const Composition& x, double bi, const BrineAmountDerivatives& w,
+                     double bSlope) {
   if (!IsBrine(i)) return bi;
-  const double c = Correlations::BrineCoVolumeSlope * w.first[i];
+  const double c = bSlope * w.first[i];
   return bi + x[NaCl] * c + x[H2O] * c;
 }
 
@@ -35,11 +35,15 @@ double dwdn(Component i, const MixtureParameters& p) {
 }
 
 double dBdn(Component i, const Composition& x) {
-  return IsComponent(i) ? CoVolumeSlope(i, x, b[i], SalinityDerivativesAt(x)) : 0.0;
+  return IsComponent(i)
+             ? CoVolumeSlope(i, x, b[i], SalinityDerivativesAt(x), Correlations::BrineCoVolumeSlope)
+             : 0.0;
 }
 
 double dBdn(Component i, const MixtureParameters& p) {
-  return IsComponent(i) ? CoVolumeSlope(i, p.x, p.coVolume[i], p.salinityDerivatives) : 0.0;
+  return IsComponent(i)
+             ? CoVolumeSlope(i, p.x, p.coVolume[i], p.salinityDerivatives, p.brineCoVolumeSlope)
+             : 0.0;
 }
 
 double da0dn(Component i, const Composition& x, double s, double T) {

@@ -91,6 +91,11 @@ def attraction_matrix(s, T, digits):
     return m
 
 
+# Temperatures (K) where the correlations of N2's and CH4's base values,
+# c0 + c1·t, reach 0.
+KINKS = {N2: 273.15 + 1634250 / 5000, CH4: 273.15 + 3124440 / 2400}
+
+
 def salinity_of(n):
     brine = n[NaCl] * d(TABLE[NaCl][2]) + n[H2O] * d(TABLE[H2O][2])
     return 100 * n[NaCl] * d(TABLE[NaCl][2]) / brine if brine > 0 else mp.mpf(0)
@@ -103,11 +108,12 @@ class Fluid:
         self.x = [d(v) for v in x]
         self.present = [i for i in range(15) if x[i] > 0]
         self.s0, self.brine = d(salinity), x[NaCl] + x[H2O] > 0
-        self.own_salinity = salinity_of(self.x)
 
     def helmholtz(self, T, Vt, n):
         total = sum(n[i] for i in self.present)
-        s = self.s0 + (salinity_of(n) - self.own_salinity) if self.brine else self.s0
+        # The salinity of x in the working precision, so that s is s0
+        # itself at n = x.
+        s = self.s0 + (salinity_of(n) - salinity_of(self.x)) if self.brine else self.s0
         b, a = co_volumes(s), attraction_matrix(s, T, mp.mp.dps)
         nb = sum(n[i] * b[i] for i in self.present)
         n2a = sum(n[i] * n[j] * a[i][j] for i in self.present for j in self.present)
@@ -117,9 +123,13 @@ class Fluid:
 
     def spinodal_matrix(self, T, V):
         """Second differences by the volume and the amounts after the
-        first present component, with steps of 10^(-digits/3)."""
+        first present component."""
+        return self.second_differences(T, V, ['V'] + self.present[1:])
+
+    def second_differences(self, T, V, variables):
+        """Second differences by the variables, 'V' for the volume or a
+        component, with steps of 10^(-digits/3) of each."""
         T, V = d(T), d(V)
-        variables = ['V'] + self.present[1:]
         at = {k: V if k == 'V' else self.x[k] for k in variables}
         h = {k: at[k] * mp.mpf(10) ** (-(mp.mp.dps // 3)) for k in variables}
         cache = {}
@@ -166,11 +176,18 @@ class Fluid:
     def roots(self, V, low, high, points):
         """Every sign change on a logarithmic grid of temperatures, refined
         four times around each local minimum of the determinant's magnitude
-        between values of one sign, where two roots may lie close together."""
+        between values of one sign, where two roots may lie close together.
+        The grid closes in on the temperatures where N2's and CH4's base
+        values reach 0 from either side, 1e-2 to 1e-9 of them away: their
+        cross terms have infinite slopes there, and roots crowd towards
+        them."""
         samples = {}
-        for k in range(points):
-            T = low * (high / low) ** (k / (points - 1))
-            samples[T] = self.value(T, V)
+        grid = [low * (high / low) ** (k / (points - 1)) for k in range(points)]
+        for kink in (KINKS[N2], KINKS[CH4]):
+            grid += [kink * (1 + side * 10.0 ** -j) for j in range(2, 10) for side in (-1, 1)]
+        for T in grid:
+            if low <= T <= high:
+                samples[T] = self.value(T, V)
         for _ in range(4):
             grid = sorted(samples)
             added = False
@@ -262,6 +279,11 @@ def main():
         ('H2O-CH4-C3H8 at 1.0005 b',
          fraction_vector(H2O=0.583376, CH4=0.000523, C3H8=1 - 0.583376 - 0.000523), 0.0,
          34.646077073263527),
+        ('brine of 90 % with H2O 1e-8 in N2 at 2 b',
+         with_salt(fraction_vector(H2O=1e-8, N2=0.99999999), 90), 90.0, 53.508442726542242),
+        ('brine of 99 % with N2 and CO 1e-8 at 30 b',
+         with_salt(fraction_vector(H2O=0.5, N2=0.5 - 1e-8, CO=1e-8), 99), 99.0,
+         321.9681663327501),
     ]
     wanted = sys.argv[1:] or ['']
     for name, x, s, V in cases:

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "reference_elements.h"
 #include "stability/lu_determinant.h"
 #include "stability/present_components.h"
 #include "stability_fixtures.h"
@@ -119,97 +121,62 @@ TEST(SpinodalMatrix, AmountMatrixSharesTheSpinodalDeterminant) {
   }
 }
 
-struct ReferenceElements {
-  std::string name;
-  Composition x;
-  double s, T, V;
-  // The upper triangle, row by row, from tests/stability/spinodal_elements.py:
-  // second differences of the Helmholtz energy in 150 digits.
-  std::vector<long double> upper;
-};
-
-// Each element's rounding stays within ElementRoundings·ε of its magnitude,
-// against elements evaluated in high precision, where the mixture data
-// carry rounding of their own beyond their size: a0 at 99.9 % NaCl, whose
-// exponent of about 150 (at 250 K) or 27 (at 600 K) is a sum of monomials
-// of up to 150 or 1100, and the association term of H2O and CO2 at 90 K,
-// whose exponent cancels likewise. Elements that took only the magnitudes
-// of their terms were off by up to 124 ε of them. Away from the co-volume,
-// whose own rounding acts as a shift of the volume.
-TEST(SpinodalMatrix, MagnitudesBoundTheRoundingOfEveryElement) {
+// Each element of the matrices the searches judge, the spinodal matrix and
+// the matrix by all the amounts, stays within ElementRoundings·ε of its
+// magnitude of the element evaluated in high precision, and that bound
+// within a thousand times the error: where the correlations cancel (a0 at
+// salinities of 60 to 99.9 %, the association term near 90 K, N2's
+// correlation near 600 K, the brine diagonal where it turns negative),
+// at traces and from 1.0001 to 10^4 co-volumes. A bound that counted every
+// term of those correlations at its magnitude, and multiplied the
+// magnitudes of factors, came out up to half a million times the error
+// (in the 60 % brine with iC4H10) and, leaving out the rounding of
+// ln((V + b)/V), fell short by half at 10^4 co-volumes; without the
+// measured rounding of N2's correlation it fell short a hundredfold at
+// 599.9999 K. An error below a unit in the element's last place counts as
+// one: no bound resolves less.
+TEST(SpinodalMatrix, MagnitudesBoundTheRoundingOfEveryElementClosely) {
   MolecularMasses();
-  Composition brine{};
-  brine[NaCl] = 0.9964048635993721;
-  brine[H2O] = 0.0032356227605651044;
-  brine[CO2] = brine[CH4] = 0.0001797568200313947;
-  const double s = 99.90000000000002;
-  const std::vector<ReferenceElements> cases = {
-      {"99.9 % at 250 K, 1.5 b",
-       brine,
-       s,
-       250,
-       15.286781607511589,
-       {-1.856346212906731127033086e+31L, -9.407984288156753444175591e+33L,
-        5.401375802194362320307794e+35L, 4.46112491662848391810199e+35L,
-        -9.860778241667513991887742e+36L, 5.572479685602540997965667e+38L,
-        4.602618486451909909105402e+38L, 1.33343027224588290835758e+37L,
-        1.221791866937627150364935e+37L, 1.108619417462167943570987e+37L}},
-      {"99.9 % at 250 K, 3 b",
-       brine,
-       s,
-       250,
-       30.573563215023178,
-       {-3.17246667244802689583708e+30L, -2.930574160285623231859887e+33L,
-        1.688172200224607891713828e+35L, 1.394345399761000172498051e+35L,
-        -5.5331625991085748818354e+36L, 3.132732283638279866835155e+38L,
-        2.587543546885688888041618e+38L, 4.534292691658142789839485e+36L,
-        4.154711490830353296940504e+36L, 3.769914371894443272527724e+36L}},
-      {"99.9 % at 600 K, 1.5 b",
-       brine,
-       s,
-       600,
-       15.286781607511589,
-       {-3491.647022263007844368321L, -452974.069853141751886152L, 111753939.8973289392373553L,
-        79168485.83328109624029987L, -122391378.5141935089304331L, 28222856038.87329205539575L,
-        19995676874.45364574609293L, 2786964550.070473680223173L, 2366171636.665049855174438L,
-        1995563016.817502412361703L}},
-      {"99.9 % at 600 K, 3 b",
-       brine,
-       s,
-       600,
-       30.573563215023178,
-       {-617.5436663881660595374756L, -139068.9959647779152162116L, 34929401.34103802289109997L,
-        24746488.15036509725946838L, -67313356.04895682114971117L, 15775790102.70073754852276L,
-        11177391447.78551255591188L, 965953823.5003954850746825L, 804564903.2070528185766266L,
-        696870831.0249751788042213L}},
-      {"H2O-CO2 at 90 K",
-       Fluid({{H2O, 0.5}, {CO2, 0.5}}),
-       0,
-       90,
-       66.44562876933456,
-       {-1.814670529883275872176749e+154L, 1.147063022017917433399064e+156L,
-        3.277456770122588722059951e+157L}},
-  };
   const long double epsilon = std::numeric_limits<double>::epsilon();
-  for (const ReferenceElements& c : cases) {
+  double largestRatio = 0.0;
+  std::string largestAt;
+  for (const reference_elements::State& c : reference_elements::States()) {
     SCOPED_TRACE(c.name);
     const AmountDerivatives d =
         AmountDerivativesOf(c.x, c.s, c.T, DerivativeOrder::Second, Rounding::Bounded);
-    const SummedMatrix Q = SpinodalMatrixTerms(d, c.T, c.V);
-    std::size_t n = 0;
-    for (int p = 0; p < Q.values.Rows(); ++p) {
-      for (int q = p; q < Q.values.Columns(); ++q) {
-        ASSERT_LT(n, c.upper.size());
-        const long double reference = c.upper[n++];
-        const long double error = std::fabs(Q.values(p, q) - reference);
-        const long double bound = ElementRoundings * epsilon * Q.magnitudes(p, q);
-        EXPECT_LE(error, bound) << "(" << p << ", " << q << ")";
-        // Not so wide that it would hide more than the last digits.
-        EXPECT_LT(bound, 1e-8L * std::fabs(reference)) << "(" << p << ", " << q << ")";
+    const int m = d.Count();
+    ASSERT_EQ(c.upper.size(), static_cast<std::size_t>((m + 1) * (m + 2) / 2));
+    // Variable 0 of the reference is the volume, k ≥ 1 the amount at
+    // position k − 1.
+    auto reference = [&](int i, int j) {
+      const int low = std::min(i, j), high = std::max(i, j);
+      return c.upper[static_cast<std::size_t>(low * (2 * m + 3 - low) / 2 + high - low)];
+    };
+    auto check = [&](const SummedMatrix& M, auto variable, const char* matrix) {
+      for (int p = 0; p < M.values.Rows(); ++p) {
+        for (int q = p; q < M.values.Columns(); ++q) {
+          const long double exact = reference(variable(p), variable(q));
+          const long double error = std::fabs(M.values(p, q) - exact);
+          const long double bound = ElementRoundings * epsilon * M.magnitudes(p, q);
+          const std::string element =
+              std::string(matrix) + " (" + std::to_string(p) + ", " + std::to_string(q) + ")";
+          EXPECT_LE(error, bound) << element;
+          const double ratio =
+              static_cast<double>(bound / std::max(error, epsilon * std::fabs(exact)));
+          if (ratio > largestRatio) {
+            largestRatio = ratio;
+            largestAt = c.name + ", " + element;
+          }
+        }
       }
-    }
-    EXPECT_EQ(n, c.upper.size());
+    };
+    check(
+        SpinodalMatrixTerms(d, c.T, c.V), [](int p) { return p == 0 ? 0 : p + 1; }, "spinodal");
+    check(
+        AmountMatrixTerms(d, c.T, c.V), [](int p) { return p + 1; }, "amounts");
   }
+  RecordProperty("LargestBoundToError", std::to_string(largestRatio));
+  EXPECT_LE(largestRatio, 1000.0) << largestAt;
 }
 
 // H2O 0.85, CO2 0.10, CH4 0.05 at 600 K and 60 cm³/mol lies inside the

@@ -221,6 +221,8 @@ struct Reference {
   // The root that both sets of starts must report, or 0.0 where "no
   // spinodal" is right too.
   double found = 0.0;
+  // The one the spinodal window's starts report where it is another.
+  double foundFromWindowStarts = 0.0;
 };
 
 bool NearOneOf(double T, const std::vector<double>& roots) {
@@ -247,12 +249,17 @@ bool NearOneOf(double T, const std::vector<double>& roots) {
 // for the O2, CH4 and H2O traces. So did those whose two probes at
 // 5e-8 of T fell both below rounding or both on one side of a root near
 // the co-volume (H2O–O2 and NH3–N2 at 1.0005 co-volumes, H2O–CH4 at
-// 1.0001). Near the co-volume the secant can also swing between two
-// temperatures for its thousand passes, as it did for water with a trace
-// of CO2 while the traces' rows were scaled with T (212 to 262 K), or
-// circle its root in steps just above its tolerance (H2O–CH4–C3H8, whose
-// determinant moves by 1e5 per last digit of T there): the last pass then
-// counts as converged, and is reported where the sign change shows.
+// 1.0001), and those of brines of 90 and 99 % with N2 whose rounding
+// bound counted the worst case of every term of a0's exponent, a
+// thousand times the error: "sign unknown" at every probe. Their roots
+// near 600 K crowd towards where N2's base value reaches 0 (the start
+// at 600 K reaches one of them; that at 300 K, 331.4714 K). Near the
+// co-volume the secant can also swing between two temperatures for its
+// thousand passes, as it did for water with a trace of CO2 while the
+// traces' rows were scaled with T (212 to 262 K), or circle its root in
+// steps just above its tolerance (H2O–CH4–C3H8, whose determinant moves
+// by 1e5 per last digit of T there): the last pass then counts as
+// converged, and is reported where the sign change shows.
 TEST(SpinDetSolution, ReportsOnlyTrueRoots) {
   MolecularMasses();
   const Composition noTrace =
@@ -386,6 +393,19 @@ TEST(SpinDetSolution, ReportsOnlyTrueRoots) {
        34.646077073263527,
        {1297.33141513},
        1297.33141513},
+      {"brine of 90 % with H2O 1e-8 in N2 at 2 b",
+       WithSalt(Fluid({{H2O, 1e-8}, {N2, 0.99999999}}), 90),
+       90,
+       53.508442726542242,
+       {535.001843274, 599.999999942},
+       535.001843274},
+      {"brine of 99 % with N2 and CO 1e-8 at 30 b",
+       WithSalt(Fluid({{H2O, 0.5}, {N2, 0.5 - 1e-8}, {CO, 1e-8}}), 99),
+       99,
+       321.9681663327501,
+       {331.471406025, 599.997353606, 599.99999592},
+       599.99999592,
+       599.997353606},
   };
   for (const Reference& c : cases) {
     SCOPED_TRACE(c.name);
@@ -396,8 +416,10 @@ TEST(SpinDetSolution, ReportsOnlyTrueRoots) {
       }
     }
     if (c.found == 0.0) continue;
-    for (const StartTemperatures& starts : {SearchStarts, SpinodalWindowStarts})
-      EXPECT_NEAR(SpinodalTemperature(c.x, c.salinity, c.V, starts), c.found, 1e-7 * c.found);
+    const double fromWindow = c.foundFromWindowStarts != 0.0 ? c.foundFromWindowStarts : c.found;
+    EXPECT_NEAR(SpinodalTemperature(c.x, c.salinity, c.V, SearchStarts), c.found, 1e-7 * c.found);
+    EXPECT_NEAR(SpinodalTemperature(c.x, c.salinity, c.V, SpinodalWindowStarts), fromWindow,
+                1e-7 * fromWindow);
   }
 }
 
