@@ -45,8 +45,7 @@ constexpr double LowestSpinodalTemperature = 0.1;
 // a double without changing a step: a factor that moved with T would turn
 // the secant onto another path (water with a trace of CO2 near its
 // co-volume then swung between 212 and 262 K for a thousand passes).
-double SpinodalDeterminant(const Composition& x, double salinity, double T, double V,
-                           double Tref) {
+double SpinodalDeterminant(const Composition& x, double salinity, double T, double V, double Tref) {
   const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Second);
   StabilityMatrix A = AmountMatrixOf(d, T, V);
   for (int p = 0; p < d.Count(); ++p)
@@ -191,7 +190,8 @@ double SpinodalTemperatureNear(const Composition& x, double salinity, double V, 
     const int aboveSign = SpinodalSign(x, salinity, above, V);
     if (centre != 0 && belowSign == -centre)
       return RootBetween(x, salinity, V, below, belowSign, Tnear);
-    if (centre != 0 && aboveSign == -centre) return RootBetween(x, salinity, V, Tnear, centre, above);
+    if (centre != 0 && aboveSign == -centre)
+      return RootBetween(x, salinity, V, Tnear, centre, above);
     if (centre == 0 && belowSign != 0 && aboveSign == -belowSign)
       return RootBetween(x, salinity, V, below, belowSign, above);
   }
