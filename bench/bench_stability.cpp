@@ -22,9 +22,10 @@ struct BenchFluid {
   double salinity;  // mass % NaCl of the NaCl–H2O part
 };
 
-// 2: water with CO2; 5: a brine of about 10 mass % NaCl with CO2, CH4 and
-// N2; 15: every species, NaCl included. Each at the salinity of its own
-// NaCl and H2O.
+// 2: water with CO2; 4: a trace of brine, water 1e-8 at 1 mass % NaCl, in
+// CO2 and CH4 (2:1), whose spinodal has a branch of the brine's own; 5: a
+// brine of about 10 mass % NaCl with CO2, CH4 and N2; 15: every species,
+// NaCl included. Each at the salinity of its own NaCl and H2O.
 BenchFluid FluidWith(int components) {
   using namespace Globals;
   MolecularMasses();
@@ -32,6 +33,11 @@ BenchFluid FluidWith(int components) {
   if (components == 2) {
     x[H2O] = 0.9;
     x[CO2] = 0.1;
+  } else if (components == 4) {
+    x[H2O] = 1e-8;
+    x[NaCl] = x[H2O] * (MM[H2O] / MM[NaCl]) / 99;
+    x[CO2] = 2 * (1 - x[H2O] - x[NaCl]) / 3;
+    x[CH4] = 1 - x[H2O] - x[NaCl] - x[CO2];
   } else if (components == 5) {
     x[NaCl] = 0.03;
     x[H2O] = 0.87;
@@ -97,7 +103,7 @@ void BM_AnalysisTable(benchmark::State& state) {
 
 BENCHMARK(BM_SpinodalTemperature)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpinodalNearCoVolume)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CriticalPoint)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CriticalPoint)->Arg(2)->Arg(4)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CriticalPointAcceptance)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalysisTable)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);
 
