@@ -24,11 +24,15 @@ bool IsPureFluid(const Composition& x);
 // For a pure fluid: the spinodal point at the pseudo-critical volume. For a
 // mixture: a secant search on the molar volume for a zero of the critical
 // function at the spinodal temperature T(V) (SearchCriticalFunction), from
-// the two first guesses, each step at most a fifth of the volume. A
-// mixture's critical point is reported only where both critical
-// conditions hold (IsCriticalPoint: the critical function also vanishes
-// where the null vector of the spinodal matrix has a last component of 0),
-// at a volume between the co-volume b and MaxVolumePerCoVolume times b.
+// the two first guesses, each step at most a fifth of the volume. In a
+// fluid with traces T(V) first follows the branch of the spinodal of the
+// fluid without them, and only where that finds no critical point the
+// spinodal with restarts. A mixture's critical point is reported only
+// where both critical conditions hold (IsCriticalPoint: the critical
+// function also vanishes where the null vector of the spinodal matrix has
+// a last component of 0), at a volume between the co-volume b and
+// MaxVolumePerCoVolume times b that the search did not reach by running
+// into either limit.
 // Calls the background task once per pass and stops when it asks.
 CriticalPointResult CriticalPointSearch(const Composition& x, double salinity, double firstGuess,
                                         double secondGuess, double pseudoCriticalVolume);
