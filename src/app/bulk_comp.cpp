@@ -123,4 +123,9 @@ void BulkComp::Event_Activate() {
   }
 }
 
+// "continue" or "clear": a preview, which writes nothing shared.
+void BulkComp::ShowFluidEntries() {
+  ShowEntries();
+}
+
 }  // namespace app

@@ -14,13 +14,15 @@ class BulkComp : public Window {
  public:
   BulkComp();
 
+ protected:
+  void Event_Activate() override;
+  void ShowFluidEntries() override;
+
+ private:
   // Shows the whole fluid that the fluid window's entries make as they
   // stand, and returns it; none when they make none. Writes nothing
   // shared.
   std::optional<WholeFluid> ShowEntries();
-
- protected:
-  void Event_Activate() override;
 };
 
 }  // namespace app

@@ -134,12 +134,9 @@ std::optional<QString> EntryRefusal(Globals::Component k, const QString& text) {
 }
 
 // Every open window empties at once what it shows of a fluid no longer
-// accepted, not only as it is next used; the bulk composition, which
-// shows the entries rather than what was computed from them, shows them
-// as they now stand.
+// accepted, not only as it is next used.
 void EveryWindowFollowsTheFluid() {
-  ForEachWindow([](Window& window) { window.FollowAcceptedFluid(); });
-  if (Window* bulk = FindWindow(typeid(BulkComp))) static_cast<BulkComp*>(bulk)->ShowEntries();
+  ForEachWindow([](Window& window) { window.FollowFluidChange(); });
 }
 
 std::int64_t EntrySum() {

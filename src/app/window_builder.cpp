@@ -547,6 +547,11 @@ void Window::FollowAcceptedFluid() {
   FollowFluid(ReadAcceptedFluid());
 }
 
+void Window::FollowFluidChange() {
+  FollowAcceptedFluid();
+  ShowFluidEntries();
+}
+
 std::function<void()> Window::ThenFollowFluid(std::function<void()> handler) {
   return [this, handler = std::move(handler)] {
     handler();

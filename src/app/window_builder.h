@@ -61,10 +61,12 @@ class Window : public QMainWindow {
 
   // Empties at once what the window shows of a fluid that "continue" no
   // longer accepts (ForgetFluidResults), and takes back a fluid message
-  // once one is accepted. The fluid window calls it on every window when
-  // "continue" or "clear" changes the accepted fluid; it also runs before
-  // each activation and after each handler of the window.
+  // once one is accepted. It runs before each activation and after each
+  // handler of the window.
   void FollowAcceptedFluid();
+  // The same, then ShowFluidEntries: what the fluid window calls on every
+  // window when "continue" or "clear" changes the accepted fluid.
+  void FollowFluidChange();
 
   // Turns the push buttons that start a long search on or off.
   void EnableSearchStarters(bool on);
@@ -108,6 +110,10 @@ class Window : public QMainWindow {
   virtual void RefuseFluid(const QString& /*why*/) {}
   // Takes back what RefuseFluid said once a fluid is accepted again.
   virtual void TakeBackFluidMessage() {}
+  // A window that shows the fluid window's entries themselves, rather than
+  // what was computed from the accepted fluid, shows them as they now
+  // stand.
+  virtual void ShowFluidEntries() {}
 
   // Runs each time the window becomes the active window; may run twice.
   virtual void Event_Activate() {}
