@@ -39,10 +39,11 @@ struct Point {
 // without spinodal.
 using SpinodalBranch = std::function<double(double V)>;
 
-// The branch of the fluid without its traces; 0.0 also where the fluid's
-// own spinodal leaves it, which ends the search.
-SpinodalBranch BranchWithoutTraces(const Composition& x, double salinity) {
-  return [&x, salinity, withoutTraces = WithoutTraces(x)](double V) {
+// The branch of the fluid without its traces, withoutTraces; 0.0 also
+// where the fluid's own spinodal leaves it, which ends the search.
+SpinodalBranch BranchWithoutTraces(const Composition& x, const Composition& withoutTraces,
+                                   double salinity) {
+  return [&x, &withoutTraces, salinity](double V) {
     const double branch = SpinodalTemperature(withoutTraces, salinity, V);
     if (!(branch > 0)) return 0.0;
     return SpinodalTemperatureNear(x, salinity, V, branch, TraceBranchWidth);
@@ -122,9 +123,10 @@ CriticalPointResult CriticalPointSearch(const Composition& x, double salinity, d
   // The critical point of the fluid without its traces, where the search
   // along its branch finds one; else any other, such as a trace of
   // brine's own.
-  if (WithoutTraces(x) != x) {
-    const CriticalPointResult alongBranch =
-        MixtureSearch(x, salinity, firstGuess, secondGuess, BranchWithoutTraces(x, salinity));
+  const Composition withoutTraces = WithoutTraces(x);
+  if (withoutTraces != x) {
+    const CriticalPointResult alongBranch = MixtureSearch(
+        x, salinity, firstGuess, secondGuess, BranchWithoutTraces(x, withoutTraces, salinity));
     if (alongBranch.found || alongBranch.stopped) return alongBranch;
   }
   return MixtureSearch(x, salinity, firstGuess, secondGuess, AnyBranch(x, salinity));

@@ -6,6 +6,13 @@
 #include "stability/present_components.h"
 
 namespace Globals {
+namespace {
+
+bool BelowTraceShare(double fraction, double largest) {
+  return fraction < TraceShare * largest;
+}
+
+}  // namespace
 
 StabilityVariables FirstPresentHeldFixed(int m) {
   if (m == 0) return {};
@@ -17,7 +24,7 @@ StabilityVariables FirstPresentHeldFixed(int m) {
 
 bool IsTrace(const AmountDerivatives& d, int position) {
   const double largest = *std::max_element(d.amount.begin(), d.amount.end());
-  return d.amount[position] < TraceShare * largest;
+  return BelowTraceShare(d.amount[position], largest);
 }
 
 Composition WithoutTraces(const Composition& x) {
@@ -25,7 +32,7 @@ Composition WithoutTraces(const Composition& x) {
   double largest = 0.0;
   for (Component c : present)
     largest = std::max(largest, x[c]);
-  const auto isTrace = [&](Component c) { return x[c] < TraceShare * largest; };
+  const auto isTrace = [&](Component c) { return BelowTraceShare(x[c], largest); };
   // Salt acts through the salinity of its water, not through its own
   // fraction: it goes only with the water. A brine of 1 % holds NaCl at
   // 0.3 % of its water's fraction, which in a gas can be a trace's share,
