@@ -1,12 +1,15 @@
 #include "stability/spinodal_temperature.h"
 
 #include <cmath>
+#include <optional>
 
 #include "eos/background_task.h"
 #include "stability/determinant_sign.h"
 #include "stability/lu_determinant.h"
 #include "stability/present_components.h"
+#include "stability/regula_falsi.h"
 #include "stability/spinodal_matrix.h"
+#include "stability/stability_variables.h"
 
 namespace Globals {
 namespace {
@@ -40,11 +43,11 @@ constexpr double LowestSpinodalTemperature = 0.1;
 // share (scaling the volume and the other amounts alike), so that
 // rounding sets its sign near a root, and near the co-volume the terms in
 // 1/(V − b)² of its volume row cancel in the determinant. Each trace's row
-// is taken times x_t/(R·Tref), with Tref fixed for the whole search, which
-// keeps the product of the traces' diagonals R·T/x_t within the range of
-// a double without changing a step: a factor that moved with T would turn
-// the secant onto another path (water with a trace of CO2 near its
-// co-volume then swung between 212 and 262 K for a thousand passes).
+// is taken times x_t/(R·Tref), which keeps the product of the traces'
+// diagonals R·T/x_t within the range of a double. With Tref = T the factor
+// also cancels the T those diagonals bring; with Tref fixed for the search
+// the determinant keeps a factor T per trace, a positive one that leaves
+// the roots where they are but changes the secant's path (TraceRows).
 double SpinodalDeterminant(const Composition& x, double salinity, double T, double V, double Tref) {
   const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Second);
   StabilityMatrix A = AmountMatrixOf(d, T, V);
@@ -82,10 +85,14 @@ bool RootDemonstrated(const Composition& x, double salinity, double V, double T)
 
 }  // namespace
 
-double SpinDetSolution(const Composition& x, double salinity, double Tstart, double V) {
+double SpinDetSolution(const Composition& x, double salinity, double Tstart, double V,
+                       TraceRows rows) {
   if (PresentComponents(x).empty()) return 0.0;
-  const double T0 = Tstart, D0 = SpinodalDeterminant(x, salinity, T0, V, Tstart);
-  const double T1 = 0.99 * T0, D1 = SpinodalDeterminant(x, salinity, T1, V, Tstart);
+  const auto D = [&](double T) {
+    return SpinodalDeterminant(x, salinity, T, V, rows == TraceRows::FixedPerSearch ? Tstart : T);
+  };
+  const double T0 = Tstart, D0 = D(T0);
+  const double T1 = 0.99 * T0, D1 = D(T1);
 
   // The start with the larger |D| becomes the current point.
   const bool secondIsLarger = std::fabs(D0) < std::fabs(D1);
@@ -101,7 +108,7 @@ double SpinDetSolution(const Composition& x, double salinity, double Tstart, dou
     Tprev = Tcur;
     Dprev = Dcur;
     Tcur = Tcur + step;
-    Dcur = SpinodalDeterminant(x, salinity, Tcur, V, Tstart);
+    Dcur = D(Tcur);
     RunBackgroundTask();
     if (!(std::fabs(step) < StepGuard && Tcur != 0.0)) return 0.0;
     if (std::fabs(step / Tcur) < RelativeStepTolerance || Dcur == 0.0)
@@ -117,11 +124,6 @@ namespace {
 // Where the search for the root nearest a temperature stops halving the
 // bracket: about a thousand times the resolution of a double.
 constexpr double NearestRootResolution = 1e-13;
-// The first distance, relative to that temperature, at which the search
-// for the nearest root looks for a change of sign; each further one is
-// ten times as far.
-constexpr double NearestRootFirstWidth = 1e-9;
-
 // Regula falsi passes before the bracket is halved on signs instead.
 constexpr int RegulaFalsiPasses = 100;
 
@@ -142,49 +144,67 @@ int SignOf(double value) {
   return value > 0 ? 1 : value < 0 ? -1 : 0;
 }
 
-// The same, first by regula falsi in its Illinois form on the determinant
-// the secant follows, which costs a fraction of a judged sign per pass; its
-// root stands where the change of sign shows across it as a reported
-// root's must, and else the bracket is halved on judged signs.
+// The determinant the secant follows at a temperature.
+struct Sample {
+  double T, D;
+};
+
+// The root of D between a and b, whose values have opposite signs: the
+// middle of the bracket that regula falsi leaves (every temperature has a
+// determinant, so it always leaves one).
+template <class Determinant>
+double RootOfFollowed(const Determinant& D, Sample a, Sample b) {
+  const auto at = [&](double T) { return std::optional<Sample>(Sample{T, D(T)}); };
+  const auto bracket =
+      RegulaFalsi<&Sample::T, &Sample::D>(a, b, at, NearestRootResolution, RegulaFalsiPasses);
+  return (bracket->lower.T + bracket->upper.T) / 2;
+}
+
+// The root between T values lo and hi, whose judged signs are opposite
+// (lo's is loSign): first by regula falsi on the determinant the secant
+// follows, which costs a fraction of a judged sign per pass, kept where
+// the change of sign shows across it as a reported root's must, and else
+// by halving the bracket on judged signs.
 double RootBetween(const Composition& x, double salinity, double V, double lo, int loSign,
                    double hi) {
   const auto D = [&](double T) { return SpinodalDeterminant(x, salinity, T, V, hi); };
-  double a = lo, b = hi, Da = D(a), Db = D(b);
-  if (SignOf(Da) == loSign && SignOf(Db) == -loSign) {
-    int kept = 0;  // the end that stayed last: −1 for a, +1 for b
-    for (int pass = 0; pass < RegulaFalsiPasses && b - a > NearestRootResolution * b; ++pass) {
-      double c = (a * Db - b * Da) / (Db - Da);
-      if (!(c > a && c < b)) c = (a + b) / 2;
-      const double Dc = D(c);
-      if (Dc == 0.0) {
-        a = b = c;
-        break;
-      }
-      if (SignOf(Dc) == loSign) {
-        a = c, Da = Dc;
-        if (kept == 1) Db /= 2;
-        kept = 1;
-      } else {
-        b = c, Db = Dc;
-        if (kept == -1) Da /= 2;
-        kept = -1;
-      }
-    }
-    const double root = (a + b) / 2;
+  const Sample a{lo, D(lo)}, b{hi, D(hi)};
+  if (SignOf(a.D) == loSign && SignOf(b.D) == -loSign) {
+    const double root = RootOfFollowed(D, a, b);
     if (RootDemonstrated(x, salinity, V, root)) return root;
   }
   return Bisect(x, salinity, V, lo, loSign, hi);
 }
 
+// The nearest root as the signs of the determinant the secant follows show
+// it, at the same widths as the judged signs but at a fraction of their
+// cost; 0.0 where they show none, or where the root they lead to is not
+// demonstrated (their sign next to a root can be rounding).
+double NearestRootOfFollowed(const Composition& x, double salinity, double V, double Tnear,
+                             double narrowest, double widest) {
+  const auto D = [&](double T) { return SpinodalDeterminant(x, salinity, T, V, Tnear); };
+  const Sample centre{Tnear, D(Tnear)};
+  if (!(centre.D != 0.0) || !std::isfinite(centre.D)) return 0.0;
+  for (double width = narrowest; width <= widest * (1 + 1e-9); width *= 10) {
+    for (double T : {Tnear * (1 - width), Tnear * (1 + width)}) {
+      const Sample side{T, D(T)};
+      if (!OppositeSigns(side.D, centre.D)) continue;
+      const double root = RootOfFollowed(D, side, centre);
+      return RootDemonstrated(x, salinity, V, root) ? root : 0.0;
+    }
+  }
+  return 0.0;
+}
+
 }  // namespace
 
 double SpinodalTemperatureNear(const Composition& x, double salinity, double V, double Tnear,
-                               double widest) {
+                               double widest, double narrowest) {
   if (PresentComponents(x).empty() || !(Tnear > 0)) return 0.0;
   const int centre = SpinodalSign(x, salinity, Tnear, V);
   // The widths are powers of ten, which a product of them may miss by a
   // rounding.
-  for (double width = NearestRootFirstWidth; width <= widest * (1 + 1e-9); width *= 10) {
+  for (double width = narrowest; width <= widest * (1 + 1e-9); width *= 10) {
     const double below = Tnear * (1 - width), above = Tnear * (1 + width);
     const int belowSign = SpinodalSign(x, salinity, below, V);
     const int aboveSign = SpinodalSign(x, salinity, above, V);
@@ -198,11 +218,22 @@ double SpinodalTemperatureNear(const Composition& x, double salinity, double V, 
   return 0.0;
 }
 
+double SpinodalTemperatureAlongBranch(const Composition& x, double salinity, double V,
+                                      double Tpredicted, double widest, double narrowest) {
+  if (PresentComponents(x).empty() || !(Tpredicted > 0)) return 0.0;
+  const double T = NearestRootOfFollowed(x, salinity, V, Tpredicted, narrowest, widest);
+  return T > 0 ? T : SpinodalTemperatureNear(x, salinity, V, Tpredicted, widest, narrowest);
+}
+
 double SpinodalTemperature(const Composition& x, double salinity, double V,
                            const StartTemperatures& starts) {
-  for (double Tstart : starts) {
-    const double T = SpinDetSolution(x, salinity, Tstart, V);
-    if (T >= LowestSpinodalTemperature) return T;
+  const bool traces = HasTraces(x);
+  for (TraceRows rows : {TraceRows::FixedPerSearch, TraceRows::AtEachTemperature}) {
+    if (rows == TraceRows::AtEachTemperature && !traces) break;
+    for (double Tstart : starts) {
+      const double T = SpinDetSolution(x, salinity, Tstart, V, rows);
+      if (T >= LowestSpinodalTemperature) return T;
+    }
   }
   return 0.0;
 }

@@ -27,22 +27,41 @@ bool IsTrace(const AmountDerivatives& d, int position) {
   return BelowTraceShare(d.amount[position], largest);
 }
 
-Composition WithoutTraces(const Composition& x) {
-  const std::vector<Component> present = PresentComponents(x);
+namespace {
+
+double LargestFraction(const std::vector<Component>& present, const Composition& x) {
   double largest = 0.0;
   for (Component c : present)
     largest = std::max(largest, x[c]);
+  return largest;
+}
+
+}  // namespace
+
+bool HasTraces(const Composition& x) {
+  const std::vector<Component> present = PresentComponents(x);
+  const double largest = LargestFraction(present, x);
+  return std::any_of(present.begin(), present.end(),
+                     [&](Component c) { return BelowTraceShare(x[c], largest); });
+}
+
+Composition WithoutTraces(const Composition& x) {
+  const std::vector<Component> present = PresentComponents(x);
+  const double largest = LargestFraction(present, x);
   const auto isTrace = [&](Component c) { return BelowTraceShare(x[c], largest); };
   // Salt acts through the salinity of its water, not through its own
-  // fraction: it goes only with the water. A brine of 1 % holds NaCl at
-  // 0.3 % of its water's fraction, which in a gas can be a trace's share,
-  // and moves the spinodal by several percent.
-  const bool saltStays = x[H2O] > 0 && !isTrace(H2O);
+  // fraction: it goes with the water, and only with it. A brine of 1 %
+  // holds NaCl at 0.3 % of its water's fraction, which in a gas can be a
+  // trace's share, and moves the spinodal by several percent; a brine of
+  // 99 % holds thirty times its water's fraction, and without the water it
+  // would be a fluid of salt and gas with the salt's own spinodal.
+  const bool waterStays = x[H2O] > 0 && !isTrace(H2O);
   Composition rest{};
   double sum = 0.0;
   bool traces = false;
   for (Component c : present) {
-    if (isTrace(c) && !(c == NaCl && saltStays)) {
+    const bool dropped = c == NaCl ? !waterStays : isTrace(c);
+    if (dropped) {
       traces = true;
       continue;
     }

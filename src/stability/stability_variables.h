@@ -22,10 +22,12 @@ StabilityVariables FirstPresentHeldFixed(int m);
 inline constexpr double TraceShare = 1e-3;
 
 bool IsTrace(const AmountDerivatives& d, int position);
+// Whether any present component of x is a trace.
+bool HasTraces(const Composition& x);
 
 // The fluid without its traces, the other fractions scaled to sum to 1;
-// the fluid itself where it has none. NaCl counts as a trace only with
-// its water.
+// the fluid itself where it has none. NaCl goes where its water goes,
+// whatever its own fraction.
 Composition WithoutTraces(const Composition& x);
 
 // What a row of the component at that position is taken times in the

@@ -284,6 +284,14 @@ def main():
         ('brine of 99 % with N2 and CO 1e-8 at 30 b',
          with_salt(fraction_vector(H2O=0.5, N2=0.5 - 1e-8, CO=1e-8), 99), 99.0,
          321.9681663327501),
+        ('H2O-H2S with CO 1e-12 at 1.01 b',
+         fraction_vector(H2O=0.699999999999, H2S=0.3, CO=1e-12), 0.0, 19.44222301873817),
+        ('brine of 0.1 % with C3H8 at 1.0005 b',
+         with_salt(fraction_vector(H2O=0.9463506, C3H8=0.0536494), 0.1), 0.1,
+         17.185000653052871),
+        ('brine of 0.1 % with C3H8 at 1.1 b',
+         with_salt(fraction_vector(H2O=0.9463506, C3H8=0.0536494), 0.1), 0.1,
+         18.894053691512404),
     ]
     wanted = sys.argv[1:] or ['']
     for name, x, s, V in cases:

@@ -233,10 +233,11 @@ bool NearOneOf(double T, const std::vector<double>& roots) {
 // Roots computed apart from this code, by tests/stability/spinodal_roots.py:
 // the Helmholtz energy in 60 to 1600 digits, its second derivatives by
 // central differences, and their determinant's sign bisected to 1e-13 of T.
-// Every temperature a search reports, from any start, lies within 1e-7 of
-// one of them. Where the sign of the determinant in double precision comes
-// from rounding, the searches used to report a temperature anyway: 966.1928
-// K for the O2 trace, 535.54 K for water at 1.001 co-volumes (positive from
+// Every temperature a search reports, from any start and with the traces'
+// rows scaled either way, lies within 1e-7 of one of them. Where the sign
+// of the determinant in double precision comes from rounding, the
+// searches used to report a temperature anyway: 966.1928 K for the O2
+// trace, 535.54 K for water at 1.001 co-volumes (positive from
 // 268 to 803 K), 534.5804 K at b·(1 + 5e-7) and 990 K at b·(1 + 1e-8) for
 // H2O–CO2 (whose roots there lie at the rounding level, where "no
 // spinodal" is right too), and about 300 K from 300 K at every volume for
@@ -406,13 +407,33 @@ TEST(SpinDetSolution, ReportsOnlyTrueRoots) {
        {331.471406025, 599.997353606, 599.99999592},
        599.99999592,
        599.997353606},
+      {"H2O-H2S with CO 1e-12 at 1.01 b",
+       Fluid({{H2O, 0.699999999999}, {H2S, 0.3}, {CO, 1e-12}}),
+       0,
+       19.44222301873817,
+       {1.78434784524, 1510.52639704},
+       1510.52639704},
+      {"brine of 0.1 % with C3H8 at 1.0005 b",
+       WithSalt(Fluid({{H2O, 0.9463506}, {C3H8, 0.0536494}}), 0.1),
+       0.1,
+       17.185000653052871,
+       {1864.54498372},
+       1864.54498372},
+      {"brine of 0.1 % with C3H8 at 1.1 b",
+       WithSalt(Fluid({{H2O, 0.9463506}, {C3H8, 0.0536494}}), 0.1),
+       0.1,
+       18.894053691512404,
+       {32.7265511074, 1684.34087048},
+       1684.34087048},
   };
   for (const Reference& c : cases) {
     SCOPED_TRACE(c.name);
-    for (double Tstart : {1000.0, 600.0, 500.0, 300.0, 250.0}) {
-      const double T = SpinDetSolution(c.x, c.salinity, Tstart, c.V);
-      if (T >= 0.1) {
-        EXPECT_TRUE(NearOneOf(T, c.roots)) << "from " << Tstart << " K: " << T << " K";
+    for (TraceRows rows : {TraceRows::FixedPerSearch, TraceRows::AtEachTemperature}) {
+      for (double Tstart : {1000.0, 600.0, 500.0, 300.0, 250.0}) {
+        const double T = SpinDetSolution(c.x, c.salinity, Tstart, c.V, rows);
+        if (T >= 0.1) {
+          EXPECT_TRUE(NearOneOf(T, c.roots)) << "from " << Tstart << " K: " << T << " K";
+        }
       }
     }
     if (c.found == 0.0) continue;
@@ -420,6 +441,44 @@ TEST(SpinDetSolution, ReportsOnlyTrueRoots) {
     EXPECT_NEAR(SpinodalTemperature(c.x, c.salinity, c.V, SearchStarts), c.found, 1e-7 * c.found);
     EXPECT_NEAR(SpinodalTemperature(c.x, c.salinity, c.V, SpinodalWindowStarts), fromWindow,
                 1e-7 * fromWindow);
+  }
+}
+
+struct OneWay {
+  std::string name;
+  Composition x;
+  double salinity, V, Tstart;
+  TraceRows finding;
+  // The root found, from the table above (60 to 1600 digits).
+  double root;
+};
+
+// Where the secant scales each trace's row by a factor fixed for the
+// search, it finds roots that the factor taken at each temperature misses,
+// and the other way round; the spinodal with restarts tries the one way
+// from every start, then the other, and finds every one of them from the
+// spinodal window's starts. With the factor fixed alone the window said
+// "no solution" for the CO trace and the brine of 0.1 % (the secant fell
+// by its step cap every pass and circled near 400 K).
+TEST(SpinDetSolution, EachWayOfScalingTracesFindsRootsTheOtherMisses) {
+  MolecularMasses();
+  const Composition brine = WithSalt(Fluid({{H2O, 0.9463506}, {C3H8, 0.0536494}}), 0.1);
+  const std::vector<OneWay> cases = {
+      {"H2O-H2S with CO 1e-12 at 1.01 b", Fluid({{H2O, 0.699999999999}, {H2S, 0.3}, {CO, 1e-12}}),
+       0, 19.44222301873817, 1000, TraceRows::AtEachTemperature, 1510.52639704},
+      {"brine of 0.1 % with C3H8 at 1.0005 b", brine, 0.1, 17.185000653052871, 1000,
+       TraceRows::AtEachTemperature, 1864.54498372},
+      {"H2O with CO2 1e-6 at 1.0005 b", Fluid({{H2O, 0.999999}, {CO2, 1e-6}}), 0,
+       14.607315104634388, 250, TraceRows::FixedPerSearch, 193.088839529},
+  };
+  for (const OneWay& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TraceRows other = c.finding == TraceRows::FixedPerSearch ? TraceRows::AtEachTemperature
+                                                                   : TraceRows::FixedPerSearch;
+    EXPECT_NEAR(SpinDetSolution(c.x, c.salinity, c.Tstart, c.V, c.finding), c.root, 1e-9 * c.root);
+    EXPECT_EQ(SpinDetSolution(c.x, c.salinity, c.Tstart, c.V, other), 0.0);
+    EXPECT_NEAR(SpinodalTemperature(c.x, c.salinity, c.V, SpinodalWindowStarts), c.root,
+                1e-9 * c.root);
   }
 }
 
