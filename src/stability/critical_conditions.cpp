@@ -7,6 +7,7 @@
 #include "stability/amount_derivatives.h"
 #include "stability/derivative_matrix.h"
 #include "stability/null_vector.h"
+#include "stability/regula_falsi.h"
 #include "stability/spinodal_matrix.h"
 #include "stability/spinodal_temperature.h"
 
@@ -18,8 +19,12 @@ namespace {
 // scale. Its scale, the sum of its terms' magnitudes, is also that of its
 // rounding, but can exceed the form's own size by a million where the
 // terms cancel for any null vector (the Helmholtz energy is homogeneous),
-// so only a form at the level of its rounding counts as vanishing by
-// itself; any other must change sign.
+// and by 1e14 where the null vector is nearly that homogeneous direction,
+// where the form is still well determined (the same to three digits from
+// one volume to the next, and of one sign). So a form counts as vanishing
+// by itself only at the level of its rounding, and only where the forms
+// beside it on the branch do not both keep its sign; any other must change
+// sign.
 constexpr double VanishingCubicForm = 1e-12;
 // Relative distances of the volumes either side of a critical point at
 // which the cubic form must have opposite signs, the narrower first. The
@@ -38,10 +43,11 @@ constexpr double BranchSpread = 1e3;
 // the cubic form's sign belongs to that turn and says nothing of the
 // point's.
 constexpr double NullVectorTurn = 1e-3;
-
-bool OppositeSigns(double a, double b) {
-  return (a < 0 && b > 0) || (a > 0 && b < 0);
-}
+// The zero of the form between the sides of a sign change is refined to
+// this share of the volume, well within the narrower width, in at most
+// this many passes.
+constexpr double ZeroResolution = 1e-10;
+constexpr int ZeroPasses = 100;
 
 bool SameDirection(const std::vector<double>& u, const std::vector<double>& v) {
   if (u.size() != v.size()) return false;
@@ -51,18 +57,82 @@ bool SameDirection(const std::vector<double>& u, const std::vector<double>& v) {
   return true;
 }
 
+// The cubic form at a point of the spinodal.
+struct FormPoint {
+  double V, T, value;
+};
+
 // The cubic form at the volume V·(1 + shift) on the branch of the spinodal
 // through (T, V), its null direction turned the way of the point's; none
 // where that branch does not reach it or the direction turns.
-std::optional<double> FormOnBranch(const Composition& x, double salinity, double T, double V,
-                                   double shift, const std::vector<double>& direction) {
+std::optional<FormPoint> FormOnBranch(const Composition& x, double salinity, double T, double V,
+                                      double shift, const std::vector<double>& direction) {
   const double Vside = V * (1 + shift);
   const double Tside =
       SpinodalTemperatureNear(x, salinity, Vside, T, BranchSpread * std::fabs(shift));
   if (!(Tside > 0)) return std::nullopt;
   const CubicForm form = CubicFormAt(x, salinity, Tside, Vside, direction);
   if (!SameDirection(form.direction, direction)) return std::nullopt;
-  return form.value;
+  return FormPoint{Vside, Tside, form.value};
+}
+
+// The form on the branch at width below and above V, where it has
+// opposite signs there.
+struct SignChange {
+  FormPoint below, above;
+};
+
+std::optional<SignChange> SignChangeAcross(const Composition& x, double salinity, double T,
+                                           double V, double width,
+                                           const std::vector<double>& direction) {
+  const std::optional<FormPoint> below = FormOnBranch(x, salinity, T, V, -width, direction);
+  if (!below) return std::nullopt;
+  const std::optional<FormPoint> above = FormOnBranch(x, salinity, T, V, width, direction);
+  if (!above || !OppositeSigns(below->value, above->value)) return std::nullopt;
+  return SignChange{*below, *above};
+}
+
+// How the form vanishes at a point of the spinodal, if it does.
+enum class Vanishing { No, AtNarrowWidth, AtWideWidthOnly, AtRounding };
+
+struct Verdict {
+  Vanishing how = Vanishing::No;
+  std::vector<double> direction;
+  SignChange wide{};  // where it changes sign at the wider width only
+};
+
+Verdict Judge(const Composition& x, double salinity, double T, double V) {
+  const CubicForm form = CubicFormAt(x, salinity, T, V);
+  const auto [narrow, wide] = SignChangeWidths;
+  const std::optional<FormPoint> below = FormOnBranch(x, salinity, T, V, -narrow, form.direction);
+  const std::optional<FormPoint> above = FormOnBranch(x, salinity, T, V, narrow, form.direction);
+  if (below && above && OppositeSigns(below->value, above->value))
+    return {Vanishing::AtNarrowWidth, form.direction};
+  if (const std::optional<SignChange> change =
+          SignChangeAcross(x, salinity, T, V, wide, form.direction)) {
+    return {Vanishing::AtWideWidthOnly, form.direction, *change};
+  }
+  const auto sameSign = [&](const std::optional<FormPoint>& side) {
+    return side && (side->value > 0) == (form.value > 0) && side->value != 0;
+  };
+  const bool keepsItsSign = form.value != 0 && sameSign(below) && sameSign(above);
+  if (std::fabs(form.value) < VanishingCubicForm * form.scale && !keepsItsSign)
+    return {Vanishing::AtRounding, form.direction};
+  return {Vanishing::No, form.direction};
+}
+
+// The zero of the form on the branch through (T, V) between the two sides
+// of a sign change, by regula falsi in its Illinois form; none where the
+// branch or its null direction is lost on the way.
+std::optional<SpinodalPoint> ZeroOfForm(const Composition& x, double salinity, double T, double V,
+                                        const std::vector<double>& direction, SignChange change) {
+  const auto at = [&](double Vat) {
+    return FormOnBranch(x, salinity, T, V, Vat / V - 1, direction);
+  };
+  const auto bracket = RegulaFalsi<&FormPoint::V, &FormPoint::value>(change.below, change.above, at,
+                                                                     ZeroResolution, ZeroPasses);
+  if (!bracket) return std::nullopt;
+  return SpinodalPoint{bracket->last.V, bracket->last.T};
 }
 
 double Dot(const std::vector<double>& u, const std::vector<double>& v) {
@@ -122,15 +192,20 @@ CubicForm CubicFormAt(const Composition& x, double salinity, double T, double V,
 }
 
 bool IsCriticalPoint(const Composition& x, double salinity, double T, double V) {
-  const CubicForm form = CubicFormAt(x, salinity, T, V);
-  if (std::fabs(form.value) < VanishingCubicForm * form.scale) return true;
-  for (double width : SignChangeWidths) {
-    const std::optional<double> below = FormOnBranch(x, salinity, T, V, -width, form.direction);
-    if (!below) continue;
-    const std::optional<double> above = FormOnBranch(x, salinity, T, V, width, form.direction);
-    if (above && OppositeSigns(*below, *above)) return true;
-  }
-  return false;
+  return Judge(x, salinity, T, V).how != Vanishing::No;
+}
+
+std::optional<SpinodalPoint> CriticalPointNear(const Composition& x, double salinity, double T,
+                                               double V) {
+  const Verdict verdict = Judge(x, salinity, T, V);
+  if (verdict.how == Vanishing::No) return std::nullopt;
+  if (verdict.how != Vanishing::AtWideWidthOnly) return SpinodalPoint{V, T};
+  const std::optional<SpinodalPoint> zero =
+      ZeroOfForm(x, salinity, T, V, verdict.direction, verdict.wide);
+  if (!zero) return std::nullopt;
+  const Vanishing there = Judge(x, salinity, zero->T, zero->V).how;
+  if (there != Vanishing::AtNarrowWidth && there != Vanishing::AtRounding) return std::nullopt;
+  return zero;
 }
 
 }  // namespace Globals

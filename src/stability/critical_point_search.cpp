@@ -1,19 +1,27 @@
 #include "stability/critical_point_search.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "eos/background_task.h"
+#include "eos/components.h"
 #include "eos/equation_of_state.h"
 #include "eos/mixing.h"
 #include "stability/critical_conditions.h"
 #include "stability/critical_function.h"
+#include "stability/critical_point_along_branch.h"
+#include "stability/present_components.h"
+#include "stability/pseudo_critical.h"
 #include "stability/spinodal_temperature.h"
 #include "stability/stability_variables.h"
 
 namespace Globals {
 namespace {
 
+// The secant of the search beyond the guesses' reach.
 constexpr int LastPass = 1000;
 // A pass moves V by at most V/StepDivisor.
 constexpr double StepDivisor = 5.0;
@@ -23,21 +31,85 @@ constexpr double StepGuard = 1e9;
 // factor once.
 constexpr double SecondGuessFactor = 1.01;
 
-// A fluid's traces add branches of the spinodal of their own, next to
-// those of the fluid without them (a trace of brine has one near 766 K in
-// CO2), and the starts of the spinodal with restarts reach one or the
-// other from volume to volume. A search first follows the branch of the
-// fluid without its traces: at each volume the root nearest that fluid's
-// spinodal temperature, within this share of it.
-constexpr double TraceBranchWidth = 1e-2;
+// The guesses' reach: from this share of the smaller to this share of the
+// larger, and no closer to the co-volume than CoVolumeMargin of it.
+constexpr double ReachBelow = 0.75;
+constexpr double ReachAbove = 1.25;
+constexpr double CoVolumeMargin = 1e-4;
+// The gas-like branch at the first guess: the root of the fluid nearest the
+// spinodal temperature of its gases alone, within this share of it.
+constexpr double GasBranchWidth = 0.1;
+// Two starts this close lie on one branch.
+constexpr double SameStart = 1e-6;
 
+// A point of the spinodal with the critical function there.
 struct Point {
   double V, T, D;
 };
 
-// The spinodal temperature T(V) a search follows; 0.0 for a volume
+CriticalPointResult Result(const Composition& x, double salinity, bool found, double V, double T) {
+  const double P = T > 0 && V > 0 ? Pressure(x, salinity, T, V) : 0.0;
+  return {.found = found, .volume = V, .temperature = T, .pressure = P};
+}
+
+CriticalPointResult PureFluidSearch(const Composition& x, double salinity, double V) {
+  const double T = SpinodalTemperature(x, salinity, V);
+  return Result(x, salinity, T > 0, V, T);
+}
+
+// The gases of a fluid with water or salt, their fractions scaled to sum to
+// 1; empty where it has no water and no salt, or nothing else.
+Composition GasesAlone(const Composition& x) {
+  Composition gases = x;
+  gases[NaCl] = gases[H2O] = 0.0;
+  double sum = 0.0;
+  for (Component c : PresentComponents(gases))
+    sum += gases[c];
+  if (gases == x || !(sum > 0)) return Composition{};
+  for (double& fraction : gases)
+    fraction /= sum;
+  return gases;
+}
+
+// The temperatures at V of the branches a search follows: in a fluid with
+// water or salt, the gas-like branch, which a few millionths of brine move
+// by as little (their own branches, such as a brine's near 766 K in CO2,
+// lie far from it); and the one the spinodal with restarts reaches, where
+// it is another. The branch nearer the pseudo-critical temperature
+// Tpseudo comes first: the gases' own where they make most of the fluid,
+// the brine's where it does.
+std::vector<double> BranchStarts(const Composition& x, double salinity, double V, double Tpseudo) {
+  std::vector<double> starts;
+  const Composition gases = GasesAlone(x);
+  if (!PresentComponents(gases).empty()) {
+    const double Tgases = SpinodalTemperature(gases, 0.0, V);
+    const double T =
+        Tgases > 0 ? SpinodalTemperatureNear(x, salinity, V, Tgases, GasBranchWidth) : 0.0;
+    if (T > 0) starts.push_back(T);
+  }
+  const double restarts = SpinodalTemperature(x, salinity, V);
+  const bool another =
+      starts.empty() || std::fabs(restarts - starts.front()) > SameStart * restarts;
+  if (restarts > 0 && another) starts.push_back(restarts);
+  const auto distance = [Tpseudo](double T) { return std::fabs(std::log(T / Tpseudo)); };
+  if (Tpseudo > 0) {
+    std::stable_sort(starts.begin(), starts.end(),
+                     [&](double a, double b) { return distance(a) < distance(b); });
+  }
+  return starts;
+}
+
+// The spinodal temperature T(V) the secant follows; 0.0 for a volume
 // without spinodal.
 using SpinodalBranch = std::function<double(double V)>;
+
+// A fluid's traces add branches of the spinodal of their own, next to
+// those of the fluid without them, and the starts of the spinodal with
+// restarts reach one or the other from volume to volume. Beyond the
+// guesses' reach the secant first follows the branch of the fluid without
+// its traces: at each volume the root nearest that fluid's spinodal
+// temperature, within this share of it.
+constexpr double TraceBranchWidth = 1e-2;
 
 // The branch of the fluid without its traces, withoutTraces; 0.0 also
 // where the fluid's own spinodal leaves it, which ends the search.
@@ -55,23 +127,10 @@ SpinodalBranch AnyBranch(const Composition& x, double salinity) {
   return [&x, salinity](double V) { return SpinodalTemperature(x, salinity, V); };
 }
 
-CriticalPointResult Result(const Composition& x, double salinity, bool found, double V, double T) {
-  const double P = T > 0 && V > 0 ? Pressure(x, salinity, T, V) : 0.0;
-  return {.found = found, .volume = V, .temperature = T, .pressure = P};
-}
-
-CriticalPointResult PureFluidSearch(const Composition& x, double salinity, double V) {
-  const double T = SpinodalTemperature(x, salinity, V);
-  return Result(x, salinity, T > 0, V, T);
-}
-
-CriticalPointResult MixtureSearch(const Composition& x, double salinity, double firstGuess,
-                                  double secondGuess, const SpinodalBranch& temperatureAt) {
+CriticalPointResult SecantSearch(const Composition& x, double salinity, double firstGuess,
+                                 double secondGuess, const SpinodalBranch& temperatureAt) {
   const double lower = bMixture(x, salinity);
   const double upper = MaxVolumePerCoVolume * lower;
-  auto inRange = [&](double V) { return V > lower && V < upper; };
-  if (!inRange(firstGuess) || !inRange(secondGuess)) return Result(x, salinity, false, 0.0, 0.0);
-
   const auto evaluate = [&](double V) {
     const double T = temperatureAt(V);
     return Point{V, T, SearchCriticalFunction(x, salinity, T, V)};
@@ -100,12 +159,47 @@ CriticalPointResult MixtureSearch(const Composition& x, double salinity, double 
     if (RunBackgroundTask()) return {.stopped = true};
     if (!(std::fabs(step) < StepGuard && cur.V != 0)) return Result(x, salinity, false, 0.0, 0.0);
     if (std::fabs(step / cur.V) < RelativeStepTolerance || cur.D == 0) {
-      if (!towardsLimit && cur.T > 0 && IsCriticalPoint(x, salinity, cur.T, cur.V))
-        return Result(x, salinity, true, cur.V, cur.T);
+      const std::optional<SpinodalPoint> critical =
+          !towardsLimit && cur.T > 0 ? CriticalPointNear(x, salinity, cur.T, cur.V) : std::nullopt;
+      if (critical) return Result(x, salinity, true, critical->V, critical->T);
       return Result(x, salinity, false, cur.V, 0.0);
     }
   }
   return Result(x, salinity, false, cur.V, cur.T);
+}
+
+CriticalPointResult MixtureSearch(const Composition& x, double salinity, double firstGuess,
+                                  double secondGuess) {
+  const double coVolume = bMixture(x, salinity);
+  const auto inRange = [&](double V) {
+    return V > coVolume && V < MaxVolumePerCoVolume * coVolume;
+  };
+  if (!inRange(firstGuess) || !inRange(secondGuess)) return Result(x, salinity, false, 0.0, 0.0);
+
+  // The first guess bounds the reach where it lies within the margin.
+  const double lower = std::min(
+      std::max(ReachBelow * std::min(firstGuess, secondGuess), (1 + CoVolumeMargin) * coVolume),
+      firstGuess);
+  const double upper = std::max(
+      std::min(ReachAbove * std::max(firstGuess, secondGuess), MaxVolumePerCoVolume * coVolume),
+      firstGuess);
+  const double Tpseudo = PseudoCritical(x, salinity).temperature;
+  for (double T : BranchStarts(x, salinity, firstGuess, Tpseudo)) {
+    const BranchOutcome along =
+        CriticalPointAlongBranch(x, salinity, {firstGuess, T}, lower, upper);
+    if (along.stopped) return {.stopped = true};
+    if (along.criticalPoint)
+      return Result(x, salinity, true, along.criticalPoint->V, along.criticalPoint->T);
+  }
+  // Beyond the reach: the secant, first along the branch of the fluid
+  // without its traces, then wherever the restarts lead.
+  const Composition withoutTraces = WithoutTraces(x);
+  if (withoutTraces != x) {
+    const CriticalPointResult alongBranch = SecantSearch(
+        x, salinity, firstGuess, secondGuess, BranchWithoutTraces(x, withoutTraces, salinity));
+    if (alongBranch.found || alongBranch.stopped) return alongBranch;
+  }
+  return SecantSearch(x, salinity, firstGuess, secondGuess, AnyBranch(x, salinity));
 }
 
 }  // namespace
@@ -119,17 +213,13 @@ bool IsPureFluid(const Composition& x) {
 
 CriticalPointResult CriticalPointSearch(const Composition& x, double salinity, double firstGuess,
                                         double secondGuess, double pseudoCriticalVolume) {
-  if (IsPureFluid(x)) return PureFluidSearch(x, salinity, pseudoCriticalVolume);
-  // The critical point of the fluid without its traces, where the search
-  // along its branch finds one; else any other, such as a trace of
-  // brine's own.
-  const Composition withoutTraces = WithoutTraces(x);
-  if (withoutTraces != x) {
-    const CriticalPointResult alongBranch = MixtureSearch(
-        x, salinity, firstGuess, secondGuess, BranchWithoutTraces(x, withoutTraces, salinity));
-    if (alongBranch.found || alongBranch.stopped) return alongBranch;
-  }
-  return MixtureSearch(x, salinity, firstGuess, secondGuess, AnyBranch(x, salinity));
+  const CriticalPointResult result = IsPureFluid(x)
+                                         ? PureFluidSearch(x, salinity, pseudoCriticalVolume)
+                                         : MixtureSearch(x, salinity, firstGuess, secondGuess);
+  // What the user did during the last pass may have asked for a stop after
+  // the search's own last look.
+  if (RunBackgroundTask()) return {.stopped = true};
+  return result;
 }
 
 }  // namespace Globals

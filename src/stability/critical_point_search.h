@@ -22,17 +22,22 @@ struct CriticalPointResult {
 bool IsPureFluid(const Composition& x);
 
 // For a pure fluid: the spinodal point at the pseudo-critical volume. For a
-// mixture: a secant search on the molar volume for a zero of the critical
-// function at the spinodal temperature T(V) (SearchCriticalFunction), from
-// the two first guesses, each step at most a fifth of the volume. In a
-// fluid with traces T(V) first follows the branch of the spinodal of the
-// fluid without them, and only where that finds no critical point the
-// spinodal with restarts. A mixture's critical point is reported only
-// where both critical conditions hold (IsCriticalPoint: the critical
-// function also vanishes where the null vector of the spinodal matrix has
-// a last component of 0), at a volume between the co-volume b and
-// MaxVolumePerCoVolume times b that the search did not reach by running
-// into either limit.
+// mixture: a critical point within the guesses' reach, from three quarters
+// of the smaller guess to a quarter beyond the larger (and within
+// (b, MaxVolumePerCoVolume·b)), found by following one branch of the
+// spinodal T(V) at a time from the first guess, a volume at a time on the
+// side nearer it, and closing in on each change of sign of the critical
+// function along it (SearchCriticalFunction): in a fluid with water or
+// salt, the gas-like branch (the root nearest the spinodal temperature of
+// its gases alone), and the branch the spinodal with restarts reaches,
+// the one nearer the pseudo-critical temperature first. Where no branch
+// has one within the reach, the secant on the molar volume from the two
+// guesses, each step at most a fifth of the volume, on T(V) along the
+// branch of the fluid without its traces, then on the spinodal with
+// restarts. A critical point is reported only where the cubic form
+// vanishes there (CriticalPointNear, which also moves a point to the
+// form's zero where the search ends a little off it), and not where the
+// secant ran into either limit of the volume.
 // Calls the background task once per pass and stops when it asks.
 CriticalPointResult CriticalPointSearch(const Composition& x, double salinity, double firstGuess,
                                         double secondGuess, double pseudoCriticalVolume);

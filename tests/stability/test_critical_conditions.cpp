@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,8 +78,11 @@ struct Judged {
 // other; a brine of 99 % where the spinodal jumps from its branch at
 // 669 K to one at 655 K just below the volume; six gases with a brine of
 // 0.5 %, whose form is 1e-7 of the sum of its terms' magnitudes but most
-// of its own size. Accepted: two brines of 99 %, whose critical
-// function puts the search 1e-7 off the zero of the form.
+// of its own size; five gases with water, where the null vector is
+// nearly the direction that scales the volume and the amounts alike: the
+// form is 5e-15 of the sum of its terms' magnitudes, but positive and the
+// same to three digits either side. Accepted: two brines of 99 %, whose
+// critical function puts the search 1e-7 off the zero of the form.
 TEST(CriticalConditions, VerdictsOnPointsJudgedInHighPrecision) {
   MolecularMasses();
   const std::vector<Judged> points = {
@@ -95,6 +99,13 @@ TEST(CriticalConditions, VerdictsOnPointsJudgedInHighPrecision) {
               {C2H6, 0.26527809999999996},
               {nC4H10, 0.0104469}}),
        0.5, 37.489437228338758, 373.99812527935177, false},
+      {"five gases with water",
+       Fluid({{H2O, 0.076694926601222041},
+              {CH4, 0.22625462182461262},
+              {N2, 0.2798859349276826},
+              {C2H6, 0.23448239745766747},
+              {nC4H10, 0.18268211918881533}}),
+       0, 40.699704902053568, 249.86568760877236, false},
       {"brine of 99 % with CO 1e-12", Fluid({{H2O, 0.9}, {CO2, 0.099999999999}, {CO, 1e-12}}), 99,
        21.2848773504876, 668.9351825570759, true},
       {"fifteen species and a brine of 99 %",
@@ -117,6 +128,37 @@ TEST(CriticalConditions, VerdictsOnPointsJudgedInHighPrecision) {
   for (const Judged& p : points) {
     const Composition x = WithSalt(p.saltFree, p.salinity);
     EXPECT_EQ(IsCriticalPoint(x, p.salinity, p.T, p.V), p.critical) << p.name;
+  }
+}
+
+// The point to report where the search ends on one that is critical:
+// the point itself where the form changes sign within 1e-8 of it (O2–Ar),
+// the zero of the form on its branch where it does so only within 1e-6 (a
+// brine of 99 % with CO, where the secant ended 7.8e-7 of the volume off
+// it; the zero computed in high precision), none where it does not
+// vanish.
+TEST(CriticalConditions, PointReportedForAPointTheSearchEndsOn) {
+  MolecularMasses();
+  Composition brine{};
+  brine[NaCl] = 0.96486992857653486;
+  brine[H2O] = 0.031617032664054349;
+  brine[CO2] = 0.0035130036293393729;
+  brine[CO] = 3.5130071423465152e-08;
+  const std::optional<SpinodalPoint> zero =
+      CriticalPointNear(brine, 99, 668.93517448052046, 21.284864242027805);
+  ASSERT_TRUE(zero.has_value());
+  EXPECT_NEAR(zero->V, 21.2848807214, 1e-10 * 21.2848807214);
+  EXPECT_NEAR(zero->T, 668.935185227, 1e-10 * 668.935185227);
+
+  for (const Point& p : Points()) {
+    SCOPED_TRACE(p.name);
+    const double T = SpinodalTemperature(p.x, p.s, p.V);
+    const std::optional<SpinodalPoint> reported = CriticalPointNear(p.x, p.s, T, p.V);
+    ASSERT_EQ(reported.has_value(), p.critical);
+    if (p.critical) {
+      EXPECT_EQ(reported->V, p.V);
+      EXPECT_EQ(reported->T, T);
+    }
   }
 }
 

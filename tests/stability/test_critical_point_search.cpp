@@ -53,7 +53,7 @@ TEST(CriticalPointSearch, ReportedMixtureCriticalPointsMeetTheCriticalConditions
     const double s = states::SalinityOf(x);
     const CriticalPointResult r = SearchFromPseudoCritical(x, s);
     ASSERT_TRUE(r.found);
-    EXPECT_EQ(r.temperature, SpinodalTemperature(x, s, r.volume));
+    EXPECT_TRUE(stability_fixtures::SpinodalDeterminantChangesSign(x, s, r.temperature, r.volume));
     EXPECT_EQ(r.pressure, Pressure(x, s, r.temperature, r.volume));
     const stability_fixtures::CubicFormEstimate form =
         stability_fixtures::CubicFormByDifferences(x, s, r.temperature, r.volume);
@@ -70,35 +70,27 @@ struct Failure {
 
 // Where the critical function only decays towards zero at large volume
 // (CO2–CH4 and H2O–CO2 from their pseudo-critical guesses run out to
-// 26000 and 88000 cm³/mol at 14 and 223 K), where equal guesses of 100 for
-// O2–Ar lead the same way (to 11.8 K), and where the guesses lie outside
-// (b, 20·b), the search ends in failure: no temperature, no pressure. So
-// it does where D vanishes only because the null vector of the spinodal
-// matrix has a last component of 0, and the cubic form along it is far
-// from 0: a brine of 10 % from 15.57376887 and 16.3524573135 used to give
-// 29.7796 cm³/mol, 582.835 K and −42.25 MPa, the fifteen species from the
-// window's own guesses 94.2741 cm³/mol, 568.653 K and 29.72 MPa. Where
-// that null vector is the volume alone, NH3 0.7 / nC4H10 0.3 from 1.3 b and
-// 1.6 b, a null vector taken from the matrix scaled by its own vanishing
-// diagonal passed it at 99.1505 cm³/mol, 345.523 K and −1.318 MPa. So it
-// does where the form was taken to vanish below 1e-6 of the sum of its
-// terms' magnitudes, which cancel for any null vector (six gases with a
-// brine of 0.5 % at 37.4894, CH4–N2–iC4H10 at 0.43 K, a trace of water in
-// O2–C2H6–iC4H10 at 15.8 K: judged in high precision, the form keeps its
-// sign there, at 30 to 92 % of its parts), and where the spinodal jumps
-// from one branch to another across the volumes either side (a brine of
-// 99 % at 21.28168, 668.933 K, between the branches at 655 and 669 K).
+// 26000 and 88000 cm³/mol at 14 and 223 K), and where the guesses lie
+// outside (b, 20·b), the search ends in failure: no temperature, no
+// pressure. So it does where D vanishes only because the null vector of
+// the spinodal matrix has a last component of 0, and the cubic form along
+// it is far from 0: a brine of 10 % from 15.57376887 and 16.3524573135 used
+// to give 29.7796 cm³/mol, 582.835 K and −42.25 MPa. So it does where the
+// form was taken to vanish below 1e-6 of the sum of its terms' magnitudes,
+// which cancel for any null vector (six gases with a brine of 0.5 % at
+// 37.4894, CH4–N2–iC4H10 at 0.43 K, a trace of water in O2–C2H6–iC4H10 at
+// 15.8 K: judged in high precision, the form keeps its sign there, at 30 to
+// 92 % of its parts). Where guesses of 100 and 100 for O2–Ar, the fifteen
+// species from the window's own guesses, NH3–nC4H10 from 1.3 b and 1.6 b,
+// and a brine of 99 % from 1.6 b and 2 b used to end so or on a false
+// point, the search now finds a true one (the table of points computed in
+// high precision below).
 TEST(CriticalPointSearch, NoCriticalPointWhereTheConditionsFail) {
   MolecularMasses();
   const Composition co2Ch4 = Fluid({{CO2, 0.5}, {CH4, 0.5}});
   const Composition h2oCo2 = Fluid({{H2O, 0.5}, {CO2, 0.5}});
   const PseudoCriticalEstimate e1 = PseudoCritical(co2Ch4, 0), e2 = PseudoCritical(h2oCo2, 0);
   const Composition o2Ar = Fluid({{O2, 0.5}, {Ar, 0.5}});
-  const Composition fifteen = stability_fixtures::FifteenSpecies();
-  const double s15 = states::SalinityOf(fifteen);
-  const PseudoCriticalEstimate e15 = PseudoCritical(fifteen, s15);
-  const Composition nh3Butane = Fluid({{NH3, 0.7}, {nC4H10, 1 - 0.7}});
-  const double b = bMixture(nh3Butane, 0);
   const Composition sixGases = WithSalt(Fluid({{H2O, 0.183417},
                                                {CH4, 0.251666},
                                                {NH3, 0.155378},
@@ -109,7 +101,6 @@ TEST(CriticalPointSearch, NoCriticalPointWhereTheConditionsFail) {
   const Composition coldGases = Fluid({{CH4, 0.269271}, {N2, 0.512553}, {iC4H10, 0.218176}});
   const Composition coldTrace =
       Fluid({{H2O, 1e-6}, {O2, 0.0516943}, {C2H6, 0.8492635}, {iC4H10, 0.0990412}});
-  const Composition brine = WithSalt(Fluid({{H2O, 0.9}, {CO2, 0.1}}), 99);
   // Guesses at these multiples of a fluid's co-volume.
   const auto at = [](const Composition& x, double s, double first, double second) {
     const double coVolume = bMixture(x, s);
@@ -118,21 +109,16 @@ TEST(CriticalPointSearch, NoCriticalPointWhereTheConditionsFail) {
   const auto [sixFirst, sixSecond] = at(sixGases, 0.5, 1.1, 1.25);
   const auto [coldFirst, coldSecond] = at(coldGases, 0, 1.1, 1.25);
   const auto [traceFirst, traceSecond] = at(coldTrace, 0, 1.1, 1.25);
-  const auto [brineFirst, brineSecond] = at(brine, 99, 1.6, 2);
   const std::vector<Failure> failures = {
       {"CO2-CH4", co2Ch4, e1.firstGuess, e1.secondGuess},
       {"H2O-CO2", h2oCo2, e2.firstGuess, e2.secondGuess},
-      {"O2-Ar from 100 and 100", o2Ar, 100, 100},
       {"guesses of 0", o2Ar, 0, 0},
       {"guess below b", o2Ar, 10, 85},
       {"guess beyond 20 b", o2Ar, 85, 1e6},
       {"brine of 10 %", stability_fixtures::TenPercentBrine(), 15.57376887, 16.3524573135, 10},
-      {"fifteen species", fifteen, e15.firstGuess, e15.secondGuess, s15},
-      {"NH3-nC4H10", nh3Butane, 1.3 * b, 1.6 * b},
       {"six gases with a brine of 0.5 %", sixGases, sixFirst, sixSecond, 0.5},
       {"CH4-N2-iC4H10", coldGases, coldFirst, coldSecond},
-      {"trace of water in O2-C2H6-iC4H10", coldTrace, traceFirst, traceSecond},
-      {"brine of 99 % across a branch jump", brine, brineFirst, brineSecond, 99}};
+      {"trace of water in O2-C2H6-iC4H10", coldTrace, traceFirst, traceSecond}};
   for (const Failure& c : failures) {
     SCOPED_TRACE(c.name);
     const CriticalPointResult r =
@@ -239,18 +225,37 @@ TEST(CriticalPointSearch, TraceMovesACriticalPointNoMoreThanItChangesTheFluid) {
   }
 }
 
+// Where a search starts: the window's own guesses (the pseudo-critical
+// estimate), multiples of the co-volume, or volumes typed in cm³/mol.
+enum class Guesses { Window, CoVolumes, Typed };
+
 struct Reference {
   std::string name;
-  Composition saltFree;
+  Composition x;
   double salinity;
-  // Multiples of the co-volume, or 0 for the window's own guesses.
-  double firstGuess, secondGuess;
+  Guesses guesses;
+  double firstGuess = 0, secondGuess = 0;
   // The critical point near the one found, computed apart from this code
   // by tests/stability/critical_points.py: the zero of the cubic form along
   // the spinodal branch, in 60 to 1600 digits.
-  double V, T;
+  double V = 0, T = 0;
 };
 
+Reference Row(std::string name, const Composition& saltFree, double salinity, double V, double T,
+              Guesses guesses = Guesses::Window, double first = 0, double second = 0) {
+  return {std::move(name),
+          salinity > 0 ? WithSalt(saltFree, salinity) : saltFree,
+          salinity,
+          guesses,
+          first,
+          second,
+          V,
+          T};
+}
+
+// Points that searches found or now find, each near a point computed in
+// high precision.
+//
 // Traces of brine (water with its salt) add branches of the spinodal of
 // their own, near 766 K in CO2 at 25 %, and the spinodal with restarts
 // landed on them from volume to volume: from the window's own guesses the
@@ -260,53 +265,97 @@ struct Reference {
 // the other branch, as a critical point (593.94 cm³/mol from 4 and 3.5
 // co-volumes; 77.3024 cm³/mol at 362.927 K in CO2–CH4 at 1 %; a brine of
 // 99 % with a trace of CO at 655.036 K, where a true point lies at
-// 668.935 K on the other branch). The search follows the branch of the
-// fluid without its traces, and finds the points of the fluid with them,
-// which such traces move by up to thousands of times their share.
+// 668.935 K on the other branch).
+//
+// The secant on T(V) with restarts also lost points that lie within the
+// guesses' reach where T(V) jumps between branches: CO2–H2S and N2–H2 said
+// "no solution", and water 0.1 % in CO2–N2 too at 1 % NaCl, while at 5 %
+// it reported 945.04 K at 207.6 cm³/mol, a point of the brine's own
+// branch, where the gases' point lies at 307.69 K, as it does without the
+// salt. The search now follows one branch at a time from the first guess,
+// the gas-like one first where the gases make most of the fluid and the
+// water's where it does (H2O–C2H6 with water 0.9, whose gas-like branch
+// has a point at 151.9 K).
+//
+// A point that the search ends on a millionth off the zero of the form is
+// reported at that zero: a brine of 99 % from typed guesses at 1.05 and
+// 1.1 co-volumes ended at 21.284864 cm³/mol, 668.935174 K.
 TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
   MolecularMasses();
   const Composition co2Ch4 = Fluid({{H2O, 1e-12}, {CO2, 0.666666666666}, {CH4, 0.333333333333}});
+  const Composition waterInCO2N2 = Fluid({{H2O, 0.001}, {CO2, 0.7992}, {N2, 0.1998}});
+  Composition brineOf99WithCO{};
+  brineOf99WithCO[NaCl] = 0.96486992857653486;
+  brineOf99WithCO[H2O] = 0.031617032664054349;
+  brineOf99WithCO[CO2] = 0.0035130036293393729;
+  brineOf99WithCO[CO] = 3.5130071423465152e-08;
   const std::vector<Reference> cases = {
-      {"water 1e-12 in CO2 at 25 %", Fluid({{H2O, 1e-12}, {CO2, 1 - 1e-12}}), 25, 0, 0,
-       114.254254693, 322.308668174},
-      {"the same from 4 and 3.5 co-volumes", Fluid({{H2O, 1e-12}, {CO2, 1 - 1e-12}}), 25, 4, 3.5,
-       114.254254693, 322.308668174},
-      {"water 1e-10 in CO2 at 25 %", Fluid({{H2O, 1e-10}, {CO2, 1 - 1e-10}}), 25, 0, 0,
-       114.254250338, 322.308669118},
-      {"water 1e-12 in CO2-CH4 at 1 %", co2Ch4, 1, 0, 0, 81.437578777, 286.20791273},
-      {"the same from 1.1 and 1.25 co-volumes", co2Ch4, 1, 1.1, 1.25, 81.437578777, 286.20791273},
-      {"water 1e-8 in CO2-CH4 at 1 %", Fluid({{H2O, 1e-8}, {CO2, 0.66666666}, {CH4, 0.33333333}}),
-       1, 0, 0, 81.4375070126, 286.207901449},
-      {"water 1e-10 in CO2-CH4 at 25 %",
-       Fluid({{H2O, 1e-10}, {CO2, 0.6666666666}, {CH4, 0.3333333333}}), 25, 0, 0, 81.4373708689,
-       286.207824718},
-      {"water 1e-8 in fourteen gases at 1 %",
-       Fluid({{H2O, 1e-8},
-              {CO2, 0.2},
-              {CH4, 0.2},
-              {N2, 0.1},
-              {H2S, 0.05},
-              {NH3, 0.05},
-              {H2, 0.05},
-              {O2, 0.05},
-              {CO, 0.05},
-              {Ar, 0.05},
-              {C2H6, 0.05},
-              {C3H8, 0.05},
-              {iC4H10, 0.05},
-              {nC4H10, 0.05 - 1e-8}}),
-       1, 0, 0, 98.1093104232, 290.475260763},
-      {"CO 1e-12 in a brine of 99 %", Fluid({{H2O, 0.9}, {CO2, 0.099999999999}, {CO, 1e-12}}), 99,
-       1.6, 2, 21.284877865, 668.935182893},
+      Row("water 1e-12 in CO2 at 25 %", Fluid({{H2O, 1e-12}, {CO2, 1 - 1e-12}}), 25, 114.254254693,
+          322.308668174),
+      Row("the same from 4 and 3.5 co-volumes", Fluid({{H2O, 1e-12}, {CO2, 1 - 1e-12}}), 25,
+          114.254254693, 322.308668174, Guesses::CoVolumes, 4, 3.5),
+      Row("water 1e-10 in CO2 at 25 %", Fluid({{H2O, 1e-10}, {CO2, 1 - 1e-10}}), 25, 114.254250338,
+          322.308669118),
+      Row("water 1e-12 in CO2-CH4 at 1 %", co2Ch4, 1, 81.437578777, 286.20791273),
+      Row("the same from 1.1 and 1.25 co-volumes", co2Ch4, 1, 81.437578777, 286.20791273,
+          Guesses::CoVolumes, 1.1, 1.25),
+      Row("water 1e-8 in CO2-CH4 at 1 %",
+          Fluid({{H2O, 1e-8}, {CO2, 0.66666666}, {CH4, 0.33333333}}), 1, 81.4375070126,
+          286.207901449),
+      Row("water 1e-10 in CO2-CH4 at 25 %",
+          Fluid({{H2O, 1e-10}, {CO2, 0.6666666666}, {CH4, 0.3333333333}}), 25, 81.4373708689,
+          286.207824718),
+      Row("water 1e-8 in fourteen gases at 1 %",
+          Fluid({{H2O, 1e-8},
+                 {CO2, 0.2},
+                 {CH4, 0.2},
+                 {N2, 0.1},
+                 {H2S, 0.05},
+                 {NH3, 0.05},
+                 {H2, 0.05},
+                 {O2, 0.05},
+                 {CO, 0.05},
+                 {Ar, 0.05},
+                 {C2H6, 0.05},
+                 {C3H8, 0.05},
+                 {iC4H10, 0.05},
+                 {nC4H10, 0.05 - 1e-8}}),
+          1, 98.1093104232, 290.475260763),
+      Row("CO 1e-12 in a brine of 99 %", Fluid({{H2O, 0.9}, {CO2, 0.099999999999}, {CO, 1e-12}}),
+          99, 21.284877865, 668.935182893, Guesses::CoVolumes, 1.6, 2),
+      Row("CO2-H2S", Fluid({{CO2, 0.75}, {H2S, 0.25}}), 0, 114.605042474, 318.70209931),
+      Row("N2-H2", Fluid({{N2, 0.5}, {H2, 0.5}}), 0, 43.7748053936, 136.535750769),
+      Row("O2-Ar from 100 and 100", Fluid({{O2, 0.5}, {Ar, 0.5}}), 0, 85.1243806366, 152.737811327,
+          Guesses::Typed, 100, 100),
+      Row("NH3-nC4H10 from 1.3 and 1.6 co-volumes", Fluid({{NH3, 0.7}, {nC4H10, 0.3}}), 0,
+          60.3679083315, 214.660499564, Guesses::CoVolumes, 1.3, 1.6),
+      Row("water 0.1 % in CO2-N2", waterInCO2N2, 0, 88.5156842675, 307.618336851),
+      Row("water 0.1 % in CO2-N2 at 1 %", waterInCO2N2, 1, 88.5059136736, 307.6254963),
+      Row("water 0.1 % in CO2-N2 at 5 %", waterInCO2N2, 5, 88.3040026287, 307.691077826),
+      Row("water 1e-6 in CO2-N2", Fluid({{H2O, 1e-6}, {CO2, 0.8}, {N2, 0.199999}}), 0, 89.940062681,
+          306.953619128),
+      Row("water 1e-4 in CO2 at 1 %", Fluid({{H2O, 1e-4}, {CO2, 0.9999}}), 1, 114.172525953,
+          322.36961712),
+      Row("water 0.9 in C2H6", Fluid({{H2O, 0.9}, {C2H6, 0.1}}), 0, 48.066569346, 800.179484996),
+      Row("brine of 99 % from 1.6 and 2 co-volumes", Fluid({{H2O, 0.9}, {CO2, 0.1}}), 99,
+          21.284877865, 668.935182893, Guesses::CoVolumes, 1.6, 2),
+      {"brine of 99 % with CO from typed guesses", brineOf99WithCO, 99, Guesses::Typed, 10.80695,
+       11.32156, 21.2848807214, 668.935185227},
+      {"fifteen species", stability_fixtures::FifteenSpecies(),
+       states::SalinityOf(stability_fixtures::FifteenSpecies()), Guesses::Window, 0, 0,
+       82.1153059374, 777.109095905},
   };
   for (const Reference& c : cases) {
     SCOPED_TRACE(c.name);
-    const Composition x = WithSalt(c.saltFree, c.salinity);
-    const PseudoCriticalEstimate e = PseudoCritical(x, c.salinity);
-    const double b = bMixture(x, c.salinity);
-    const double first = c.firstGuess > 0 ? c.firstGuess * b : e.firstGuess;
-    const double second = c.secondGuess > 0 ? c.secondGuess * b : e.secondGuess;
-    const CriticalPointResult r = CriticalPointSearch(x, c.salinity, first, second, e.volume);
+    const PseudoCriticalEstimate e = PseudoCritical(c.x, c.salinity);
+    const double b = bMixture(c.x, c.salinity);
+    double first = e.firstGuess, second = e.secondGuess;
+    if (c.guesses != Guesses::Window) {
+      const double unit = c.guesses == Guesses::CoVolumes ? b : 1.0;
+      first = c.firstGuess * unit;
+      second = c.secondGuess * unit;
+    }
+    const CriticalPointResult r = CriticalPointSearch(c.x, c.salinity, first, second, e.volume);
     ASSERT_TRUE(r.found);
     EXPECT_NEAR(r.volume, c.V, 1e-9 * c.V);
     EXPECT_NEAR(r.temperature, c.T, 1e-9 * c.T);

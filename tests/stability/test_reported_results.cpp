@@ -68,9 +68,12 @@ void ExpectCriticalPoint(const FluidCase& f, const CriticalPointResult& r) {
     const FluidCase solvent = Named(std::string(ComponentName(f.solvent)), Pure(f.solvent));
     return ExpectPureCriticalPoint(solvent, r);
   }
+  // The central difference's own rounding reaches 2e-6 of the scale
+  // (H2S–CO2, whose form from the third derivatives is 7e-12 of it); the
+  // false points the searches used to report had forms of 5 % and more.
   const stability_fixtures::CubicFormEstimate form =
       stability_fixtures::CubicFormByDifferences(f.x, f.s, r.temperature, r.volume);
-  EXPECT_LT(std::fabs(form.value), 1e-6 * form.scale)
+  EXPECT_LT(std::fabs(form.value), 1e-5 * form.scale)
       << f.name << ": " << form.value << " of " << form.scale;
 }
 

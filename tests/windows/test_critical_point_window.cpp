@@ -24,8 +24,8 @@ namespace {
 
 // The estimate comes with the window's activation, which the desktop
 // delivers after the window is shown.
-CriticalPointWindow& OpenFor(Entries fractions) {
-  DefineFluid("0", fractions);
+CriticalPointWindow& OpenFor(Entries fractions, const char* salinity = "0") {
+  DefineFluid(salinity, fractions);
   CriticalPointWindow& window = OpenProcedure<CriticalPointWindow>("CriticalPoint");
   if (!QTest::qWaitForWindowActive(&window)) qWarning("The critical-point window is not active");
   return window;
@@ -75,6 +75,8 @@ class TestCriticalPointWindow : public QObject {
   void pureGasReadsNoGuess();
   void mixtureCriticalPointLiesWhereTheCriticalFunctionChangesSign_data();
   void mixtureCriticalPointLiesWhereTheCriticalFunctionChangesSign();
+  void criticalPointWithinTheGuessesReach_data();
+  void criticalPointWithinTheGuessesReach();
   void noCriticalPointShowsNoSolution_data();
   void noCriticalPointShowsNoSolution();
   void refusesGuessesThatAreNotWholeNumbers_data();
@@ -173,6 +175,36 @@ void TestCriticalPointWindow::mixtureCriticalPointLiesWhereTheCriticalFunctionCh
   }
   QVERIFY(T > *std::min_element(Tc.begin(), Tc.end()));
   QVERIFY(T < *std::max_element(Tc.begin(), Tc.end()));
+}
+
+void TestCriticalPointWindow::criticalPointWithinTheGuessesReach_data() {
+  QTest::addColumn<QString>("salinity");
+  QTest::addColumn<double>("V");
+  QTest::addColumn<double>("T");
+  QTest::newRow("no salt") << "0" << 88.5156842675 << 307.618336851;
+  QTest::newRow("1 % NaCl") << "1" << 88.5059136736 << 307.6254963;
+  QTest::newRow("5 % NaCl") << "5" << 88.3040026287 << 307.691077826;
+}
+
+// Water 0.1 % in CO2 and N2, from the window's own guesses: the gases'
+// critical point, which a few millionths of salt move by a few
+// thousandths of a kelvin (points computed in high precision by
+// tests/stability/critical_points.py). At 1 % the window said "no
+// solution", at 5 % 945.04 K at 207.6 cm³/mol, on a branch of the
+// spinodal of the brine's own.
+void TestCriticalPointWindow::criticalPointWithinTheGuessesReach() {
+  QFETCH(QString, salinity);
+  QFETCH(double, V);
+  QFETCH(double, T);
+  const QByteArray salt = salinity.toLatin1();
+  CriticalPointWindow& window = OpenFor(
+      {{"H2Onumber", "0.001"}, {"CO2number", "0.7992"}, {"N2number", "0.1998"}}, salt.constData());
+  Click(window, "calculate");
+  // The window shows seven digits.
+  QVERIFY2(NearRelative(ShownNumber(window, "ResultV"), V, 1e-6),
+           qPrintable(Shown(window, "ResultV")));
+  QVERIFY2(NearRelative(ShownNumber(window, "ResultT"), T, 1e-6),
+           qPrintable(Shown(window, "ResultT")));
 }
 
 void TestCriticalPointWindow::noCriticalPointShowsNoSolution_data() {
