@@ -191,10 +191,13 @@ void Isochore::Export_Action() {
     SetText("ExportResult", QStringLiteral("export ") + SearchStopped);
     return;
   }
+  // Both outcomes name the file: a reason alone misleads where its folder
+  // is gone.
   const ExportOutcome outcome = WriteIsochoreFile(Str(V) + ".txt", table.rows);
-  SetText("ExportResult", outcome.written
-                              ? QStringLiteral("written: ") + QDir::toNativeSeparators(outcome.path)
-                              : QStringLiteral("export failed: ") + outcome.error);
+  const QString path = QDir::toNativeSeparators(outcome.path);
+  SetText("ExportResult", outcome.written ? QStringLiteral("written: ") + path
+                                          : QStringLiteral("export failed: cannot write ") + path +
+                                                QStringLiteral(": ") + outcome.error);
 }
 
 }  // namespace app

@@ -58,10 +58,12 @@ void MathAnal::Event_Activate() {
 }
 
 // Rows add to what the list holds; each shows as soon as it is computed.
-// A stopped table (the window closed, Quit, "clear" or another fluid
-// accepted) keeps the rows it has shown, if the list still holds them,
-// and a line below them says that it stopped there; the next activation
-// clears both. Without an accepted fluid the list holds nothing but why.
+// A table stopped by closing the window or by Quit keeps the rows it has
+// shown, and a line below them says that it stopped there; the next
+// activation clears both. One stopped by "clear" or by another fluid ends
+// empty, as the window forgets what it showed of that fluid once the
+// handler has ended ("clear" and the same fluid accepted again leave the
+// line alone). Without an accepted fluid the list holds nothing but why.
 void MathAnal::calculate_Action() {
   const std::optional<Fluid> fluid = AcceptedFluid();
   if (!fluid) return;

@@ -327,7 +327,10 @@ void TestIsochoreWindow::failedExportSaysWhyAndLeavesNoFile() {
   // A folder of the file's name stands where the file would go.
   QVERIFY(QDir().mkdir("18.01528.txt"));
   Click(window, "Export");
-  QVERIFY(Shown(window, "ExportResult").startsWith("export failed: "));
+  const QString shown = Shown(window, "ExportResult");
+  const QString tried = QDir::toNativeSeparators(QFileInfo("18.01528.txt").absoluteFilePath());
+  QVERIFY2(shown.startsWith("export failed: cannot write " + tried + ": "), qPrintable(shown));
+  QVERIFY(shown.size() > QString("export failed: cannot write " + tried + ": ").size());
   QVERIFY(QFileInfo("18.01528.txt").isDir());
 }
 
