@@ -67,19 +67,52 @@ void BM_SpinodalTemperature(benchmark::State& state) {
   SpinodalAtCoVolumes(state, 3);
 }
 
+void BM_SpinodalAtTwoCoVolumes(benchmark::State& state) {
+  SpinodalAtCoVolumes(state, 2);
+}
+
 // Close to the co-volume the searches judge more signs near rounding.
 void BM_SpinodalNearCoVolume(benchmark::State& state) {
   SpinodalAtCoVolumes(state, 1.001);
 }
 
 // The pseudo-critical estimate that supplies the guesses, then the search.
-void BM_CriticalPoint(benchmark::State& state) {
-  const BenchFluid f = FluidWith(static_cast<int>(state.range(0)));
+void CriticalPointOf(benchmark::State& state, const BenchFluid& f) {
   for (auto _ : state) {
     const Globals::PseudoCriticalEstimate e = Globals::PseudoCritical(f.x, f.salinity);
     benchmark::DoNotOptimize(
         Globals::CriticalPointSearch(f.x, f.salinity, e.firstGuess, e.secondGuess, e.volume));
   }
+}
+
+void BM_CriticalPoint(benchmark::State& state) {
+  CriticalPointOf(state, FluidWith(static_cast<int>(state.range(0))));
+}
+
+// Gases with a trace of water: H2O 1e-6 in CO2 and N2 (4:1).
+void BM_CriticalPointWaterTrace(benchmark::State& state) {
+  using namespace Globals;
+  Composition x{};
+  x[H2O] = 1e-6;
+  x[CO2] = 0.8;
+  x[N2] = 1 - x[H2O] - x[CO2];
+  CriticalPointOf(state, {x, 0});
+}
+
+// Gases with a little brine: H2O 0.1 % at 5 mass % NaCl in CO2 and N2
+// (4:1), where the spinodal has branches of the brine's own near 800 and
+// 1050 K.
+void BM_CriticalPointLittleBrine(benchmark::State& state) {
+  using namespace Globals;
+  MolecularMasses();
+  Composition x{};
+  const double salinity = 5;
+  const double water = 0.001, salt = water * MM[H2O] * salinity / (100 - salinity) / MM[NaCl];
+  x[NaCl] = salt / (1 + salt);
+  x[H2O] = water / (1 + salt);
+  x[CO2] = 0.7992 / (1 + salt);
+  x[N2] = 1 - x[NaCl] - x[H2O] - x[CO2];
+  CriticalPointOf(state, {x, salinity});
 }
 
 // The test that accepts or rejects the volume where the search stopped:
@@ -102,8 +135,11 @@ void BM_AnalysisTable(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SpinodalTemperature)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpinodalAtTwoCoVolumes)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpinodalNearCoVolume)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CriticalPoint)->Arg(2)->Arg(4)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CriticalPointWaterTrace)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CriticalPointLittleBrine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CriticalPointAcceptance)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalysisTable)->Arg(2)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);
 
