@@ -26,15 +26,14 @@ constexpr double SlopeFloor = 0.05;
 // Below this, a tolerance in ln T is within the resolution the root
 // searches refine to.
 constexpr double ResolutionFloor = 1e-9;
+// The nearest-root search widens by powers of ten, here from this share of
+// the widest: a root nearer than that lies within the first width too.
 constexpr double NarrowestShare = 1e-3;
 
 // The root nearest Tpredicted at V within the relative tolerance; 0.0
 // where none is.
 double RootNear(const Composition& x, double salinity, double V, double Tpredicted,
                 double tolerance) {
-  // The nearest-root search widens by powers of ten, here from a
-  // thousandth of the widest: a root nearer than that lies within the
-  // first width too.
   const double widest = std::pow(10.0, std::ceil(std::log10(tolerance)));
   const double narrowest = std::max(NearestRootFirstWidth, NarrowestShare * widest);
   const double T = SpinodalTemperatureAlongBranch(x, salinity, V, Tpredicted, widest, narrowest);

@@ -14,10 +14,10 @@ struct SpinodalPoint {
 };
 
 // Follows one branch of the spinodal T(V) from a point on it, volume by
-// volume, towards a limit volume. The spinodal of a mixture
-// has several branches (a trace of brine adds its own near 766 K in CO2),
-// and the searches with restarts land on one or another from volume to
-// volume; a walker stays on the one it starts on. Each step takes the root
+// volume, towards a limit volume. The spinodal of a mixture has several
+// branches (a trace of brine adds its own near 766 K in CO2), and the
+// searches with restarts land on one or another from volume to volume; a
+// walker stays on the one it starts on. Each step takes the root
 // nearest the branch's straight continuation (ln T against ln V) and keeps
 // it only where it lies within a share of the step of it, as a smooth
 // branch does and a jump to another does not; else the step is halved.
