@@ -115,9 +115,9 @@ void BM_CriticalPointLittleBrine(benchmark::State& state) {
   CriticalPointOf(state, {x, salinity});
 }
 
-// The test that accepts or rejects the volume where the search stopped:
-// the cubic form along the null vector there, and where that does not
-// settle it, its sign on either side along the spinodal.
+// The test that accepts or rejects the volume where the search stopped,
+// and gives the point to report: the cubic form along the null vector
+// there, and its sign on either side along the spinodal.
 void BM_CriticalPointAcceptance(benchmark::State& state) {
   const BenchFluid f = FluidWith(static_cast<int>(state.range(0)));
   const Globals::PseudoCriticalEstimate e = Globals::PseudoCritical(f.x, f.salinity);
@@ -125,7 +125,7 @@ void BM_CriticalPointAcceptance(benchmark::State& state) {
       Globals::CriticalPointSearch(f.x, f.salinity, e.firstGuess, e.secondGuess, e.volume).volume;
   const double T = Globals::SpinodalTemperature(f.x, f.salinity, V);
   for (auto _ : state)
-    benchmark::DoNotOptimize(Globals::IsCriticalPoint(f.x, f.salinity, T, V));
+    benchmark::DoNotOptimize(Globals::CriticalPointNear(f.x, f.salinity, T, V));
 }
 
 void BM_AnalysisTable(benchmark::State& state) {

@@ -191,10 +191,6 @@ CubicForm CubicFormAt(const Composition& x, double salinity, double T, double V,
   return form;
 }
 
-bool IsCriticalPoint(const Composition& x, double salinity, double T, double V) {
-  return Judge(x, salinity, T, V).how != Vanishing::No;
-}
-
 std::optional<SpinodalPoint> CriticalPointNear(const Composition& x, double salinity, double T,
                                                double V) {
   const Verdict verdict = Judge(x, salinity, T, V);

@@ -31,25 +31,21 @@ struct CubicForm {
 CubicForm CubicFormAt(const Composition& x, double salinity, double T, double V,
                       const std::vector<double>& direction = {});
 
-// At molar volume V and its spinodal temperature T, true where the cubic
-// form vanishes: the second critical condition judged by itself, apart
-// from the critical function, which also vanishes where the null vector's
-// last component does. It vanishes where it changes sign along the
-// spinodal within 1e-8, or else 1e-6, of V: along the branch through
-// (T, V), with a null direction that keeps its way, not across a jump to
-// another branch or to another null direction. Or where it is at the
-// level of its rounding (1e-12 of its scale), unless the forms at 1e-8 of V
-// either side keep its sign: its scale can exceed a well-determined form
-// by 1e14.
-bool IsCriticalPoint(const Composition& x, double salinity, double T, double V);
-
-// The critical point to report for the spinodal point (T, V) that a search
-// ends on: the point itself where the cubic form vanishes at its rounding
-// or changes sign within 1e-8 of V; where it changes sign only within
-// 1e-6, the zero of the form on that branch, refined by regula falsi (a
-// critical function that is poorly determined, as a brine's near 100 %,
-// ends the search that far off it) and reported only where the form
-// changes sign within 1e-8 of it; none where the form does not vanish.
+// The critical point to report for the point (T, V) of the spinodal that a
+// search ends on, where the cubic form vanishes there: the second critical
+// condition judged by itself, apart from the critical function, which
+// also vanishes where the null vector's last component does. The form
+// vanishes where it changes sign along the spinodal within 1e-8, or else
+// 1e-6, of V: along the branch through (T, V), with a null direction that
+// keeps its way, not across a jump to another branch or to another null
+// direction. Or where it is at the level of its rounding (1e-12 of its
+// scale), unless the forms at 1e-8 of V either side keep its sign: its
+// scale can exceed a well-determined form by 1e14. Reported is the point
+// itself, but where the form changes sign only within 1e-6: there the
+// zero of the form on that branch, refined by regula falsi (a critical
+// function that is poorly determined, as a brine's near 100 %, ends the
+// search that far off it), and only where the form changes sign within
+// 1e-8 of it. None where the form does not vanish.
 std::optional<SpinodalPoint> CriticalPointNear(const Composition& x, double salinity, double T,
                                                double V);
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "eos/background_task.h"
-#include "eos/components.h"
 #include "eos/equation_of_state.h"
 #include "eos/mixing.h"
 #include "stability/critical_conditions.h"
@@ -57,20 +56,6 @@ CriticalPointResult PureFluidSearch(const Composition& x, double salinity, doubl
   return Result(x, salinity, T > 0, V, T);
 }
 
-// The gases of a fluid with water or salt, their fractions scaled to sum to
-// 1; empty where it has no water and no salt, or nothing else.
-Composition GasesAlone(const Composition& x) {
-  Composition gases = x;
-  gases[NaCl] = gases[H2O] = 0.0;
-  double sum = 0.0;
-  for (Component c : PresentComponents(gases))
-    sum += gases[c];
-  if (gases == x || !(sum > 0)) return Composition{};
-  for (double& fraction : gases)
-    fraction /= sum;
-  return gases;
-}
-
 // The temperatures at V of the branches a search follows: in a fluid with
 // water or salt, the gas-like branch, which a few millionths of brine move
 // by as little (their own branches, such as a brine's near 766 K in CO2,
@@ -80,8 +65,8 @@ Composition GasesAlone(const Composition& x) {
 // the brine's where it does.
 std::vector<double> BranchStarts(const Composition& x, double salinity, double V, double Tpseudo) {
   std::vector<double> starts;
-  const Composition gases = GasesAlone(x);
-  if (!PresentComponents(gases).empty()) {
+  const Composition gases = WithoutBrine(x);
+  if (gases != x && !PresentComponents(gases).empty()) {
     const double Tgases = SpinodalTemperature(gases, 0.0, V);
     const double T =
         Tgases > 0 ? SpinodalTemperatureNear(x, salinity, V, Tgases, GasBranchWidth) : 0.0;

@@ -227,9 +227,9 @@ double SpinodalTemperatureAlongBranch(const Composition& x, double salinity, dou
 
 double SpinodalTemperature(const Composition& x, double salinity, double V,
                            const StartTemperatures& starts) {
-  const bool traces = HasTraces(x);
   for (TraceRows rows : {TraceRows::FixedPerSearch, TraceRows::AtEachTemperature}) {
-    if (rows == TraceRows::AtEachTemperature && !traces) break;
+    // Without traces the second way is the first again.
+    if (rows == TraceRows::AtEachTemperature && !HasTraces(x)) break;
     for (double Tstart : starts) {
       const double T = SpinDetSolution(x, salinity, Tstart, V, rows);
       if (T >= LowestSpinodalTemperature) return T;

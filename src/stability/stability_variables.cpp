@@ -36,6 +36,28 @@ double LargestFraction(const std::vector<Component>& present, const Composition&
   return largest;
 }
 
+// x without the present components that drop, the rest scaled to sum to
+// 1; x itself where none drops, and no component where all do.
+template <class Drop>
+Composition Without(const Composition& x, Drop drop) {
+  Composition rest{};
+  double sum = 0.0;
+  bool dropped = false;
+  for (Component c : PresentComponents(x)) {
+    if (drop(c)) {
+      dropped = true;
+      continue;
+    }
+    rest[c] = x[c];
+    sum += x[c];
+  }
+  if (!dropped) return x;
+  if (!(sum > 0)) return Composition{};
+  for (double& fraction : rest)
+    fraction /= sum;
+  return rest;
+}
+
 }  // namespace
 
 bool HasTraces(const Composition& x) {
@@ -56,22 +78,11 @@ Composition WithoutTraces(const Composition& x) {
   // 99 % holds thirty times its water's fraction, and without the water it
   // would be a fluid of salt and gas with the salt's own spinodal.
   const bool waterStays = x[H2O] > 0 && !isTrace(H2O);
-  Composition rest{};
-  double sum = 0.0;
-  bool traces = false;
-  for (Component c : present) {
-    const bool dropped = c == NaCl ? !waterStays : isTrace(c);
-    if (dropped) {
-      traces = true;
-      continue;
-    }
-    rest[c] = x[c];
-    sum += x[c];
-  }
-  if (!traces) return x;
-  for (double& fraction : rest)
-    fraction /= sum;
-  return rest;
+  return Without(x, [&](Component c) { return c == NaCl ? !waterStays : isTrace(c); });
+}
+
+Composition WithoutBrine(const Composition& x) {
+  return Without(x, IsBrine);
 }
 
 double TraceRowFactor(const AmountDerivatives& d, int position, double T) {

@@ -30,6 +30,11 @@ bool HasTraces(const Composition& x);
 // whatever its own fraction.
 Composition WithoutTraces(const Composition& x);
 
+// The fluid without its NaCl and H2O, the other fractions scaled to sum to
+// 1; the fluid itself where it has neither, and no component where it has
+// nothing else.
+Composition WithoutBrine(const Composition& x);
+
 // What a row of the component at that position is taken times in the
 // searches' determinants, at the temperature T (K) the caller chooses:
 // x_t/(R·T) for a trace t, whose diagonal R·T/x_t would otherwise scale

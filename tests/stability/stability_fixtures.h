@@ -236,4 +236,17 @@ inline Composition NinetyNinePercentBrine() {
   return x;
 }
 
+// A brine of 99 % NaCl (salinity 99) with CO2 and a trace of CO, whose
+// critical point lies 7.8e-7 of the volume off where the secant on the
+// critical function ends, at 21.284864 cm³/mol and 668.935174 K.
+inline Composition NinetyNinePercentBrineWithCO() {
+  using namespace Globals;
+  Composition x{};
+  x[NaCl] = 0.96486992857653486;
+  x[H2O] = 0.031617032664054349;
+  x[CO2] = 0.0035130036293393729;
+  x[CO] = 3.5130071423465152e-08;
+  return x;
+}
+
 }  // namespace stability_fixtures

@@ -44,8 +44,8 @@ std::vector<Point> Points() {
 }
 
 // The form from the third derivatives against a central difference of the
-// quadratic form u·Q·u along u, and the verdict on each point. At the false
-// critical points the form is a large part of its scale.
+// quadratic form u·Q·u along u. At the false critical points the form is a
+// large part of its scale (the verdicts on these points are below).
 TEST(CriticalConditions, CubicFormIsTheThirdDifferenceAlongTheNullVector) {
   for (const Point& p : Points()) {
     SCOPED_TRACE(p.name);
@@ -59,7 +59,6 @@ TEST(CriticalConditions, CubicFormIsTheThirdDifferenceAlongTheNullVector) {
     if (!p.critical) {
       EXPECT_GT(std::fabs(form.value), 0.05 * form.scale);
     }
-    EXPECT_EQ(IsCriticalPoint(p.x, p.s, T, p.V), p.critical);
   }
 }
 
@@ -127,7 +126,7 @@ TEST(CriticalConditions, VerdictsOnPointsJudgedInHighPrecision) {
   };
   for (const Judged& p : points) {
     const Composition x = WithSalt(p.saltFree, p.salinity);
-    EXPECT_EQ(IsCriticalPoint(x, p.salinity, p.T, p.V), p.critical) << p.name;
+    EXPECT_EQ(CriticalPointNear(x, p.salinity, p.T, p.V).has_value(), p.critical) << p.name;
   }
 }
 
@@ -139,13 +138,9 @@ TEST(CriticalConditions, VerdictsOnPointsJudgedInHighPrecision) {
 // vanish.
 TEST(CriticalConditions, PointReportedForAPointTheSearchEndsOn) {
   MolecularMasses();
-  Composition brine{};
-  brine[NaCl] = 0.96486992857653486;
-  brine[H2O] = 0.031617032664054349;
-  brine[CO2] = 0.0035130036293393729;
-  brine[CO] = 3.5130071423465152e-08;
   const std::optional<SpinodalPoint> zero =
-      CriticalPointNear(brine, 99, 668.93517448052046, 21.284864242027805);
+      CriticalPointNear(stability_fixtures::NinetyNinePercentBrineWithCO(), 99, 668.93517448052046,
+                        21.284864242027805);
   ASSERT_TRUE(zero.has_value());
   EXPECT_NEAR(zero->V, 21.2848807214, 1e-10 * 21.2848807214);
   EXPECT_NEAR(zero->T, 668.935185227, 1e-10 * 668.935185227);
@@ -173,9 +168,9 @@ TEST(CriticalConditions, TraceAtItsSolventsCriticalPoint) {
   const double T = SpinodalTemperature(x, s, Vc);
   const CubicForm form = CubicFormAt(x, s, T, Vc);
   EXPECT_GT(std::fabs(form.value), 1e-6 * form.scale);
-  EXPECT_TRUE(IsCriticalPoint(x, s, T, Vc));
+  EXPECT_TRUE(CriticalPointNear(x, s, T, Vc).has_value());
   for (double V : {0.99 * Vc, 1.01 * Vc})
-    EXPECT_FALSE(IsCriticalPoint(x, s, SpinodalTemperature(x, s, V), V)) << V;
+    EXPECT_FALSE(CriticalPointNear(x, s, SpinodalTemperature(x, s, V), V).has_value()) << V;
 }
 
 }  // namespace

@@ -284,11 +284,6 @@ TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
   MolecularMasses();
   const Composition co2Ch4 = Fluid({{H2O, 1e-12}, {CO2, 0.666666666666}, {CH4, 0.333333333333}});
   const Composition waterInCO2N2 = Fluid({{H2O, 0.001}, {CO2, 0.7992}, {N2, 0.1998}});
-  Composition brineOf99WithCO{};
-  brineOf99WithCO[NaCl] = 0.96486992857653486;
-  brineOf99WithCO[H2O] = 0.031617032664054349;
-  brineOf99WithCO[CO2] = 0.0035130036293393729;
-  brineOf99WithCO[CO] = 3.5130071423465152e-08;
   const std::vector<Reference> cases = {
       Row("water 1e-12 in CO2 at 25 %", Fluid({{H2O, 1e-12}, {CO2, 1 - 1e-12}}), 25, 114.254254693,
           322.308668174),
@@ -339,8 +334,9 @@ TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
       Row("water 0.9 in C2H6", Fluid({{H2O, 0.9}, {C2H6, 0.1}}), 0, 48.066569346, 800.179484996),
       Row("brine of 99 % from 1.6 and 2 co-volumes", Fluid({{H2O, 0.9}, {CO2, 0.1}}), 99,
           21.284877865, 668.935182893, Guesses::CoVolumes, 1.6, 2),
-      {"brine of 99 % with CO from typed guesses", brineOf99WithCO, 99, Guesses::Typed, 10.80695,
-       11.32156, 21.2848807214, 668.935185227},
+      {"brine of 99 % with CO from typed guesses",
+       stability_fixtures::NinetyNinePercentBrineWithCO(), 99, Guesses::Typed, 10.80695, 11.32156,
+       21.2848807214, 668.935185227},
       {"fifteen species", stability_fixtures::FifteenSpecies(),
        states::SalinityOf(stability_fixtures::FifteenSpecies()), Guesses::Window, 0, 0,
        82.1153059374, 777.109095905},

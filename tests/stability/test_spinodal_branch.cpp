@@ -50,7 +50,8 @@ TEST(SpinodalBranchWalker, StaysOnItsBranchOutToTheLimit) {
     EXPECT_EQ(points.back().V, limit);
     for (std::size_t i = 1; i < points.size(); ++i) {
       const SpinodalPoint& p = points[i];
-      EXPECT_LE(std::fabs(std::log(p.V / points[i - 1].V)), 0.02 * (1 + 1e-12));
+      EXPECT_LE(std::fabs(std::log(p.V / points[i - 1].V)),
+                SpinodalBranchWalker::MaxStep * (1 + 1e-12));
       EXPECT_TRUE(stability_fixtures::SpinodalDeterminantChangesSign(x, 5, p.T, p.V)) << p.V;
       EXPECT_NEAR(p.T, SpinodalTemperature(gases, 0, p.V), 5.0) << p.V;
     }
