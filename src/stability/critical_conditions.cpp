@@ -23,8 +23,10 @@ namespace {
 // where the form is still well determined (the same to three digits from
 // one volume to the next, and of one sign). So a form counts as vanishing
 // by itself only at the level of its rounding, and only where the forms
-// beside it on the branch do not both keep its sign; any other must change
-// sign.
+// beside it on the branch are there to see and do not both keep its sign
+// (at 1.00013 co-volumes, where the branch moves by 1e-4 of T for 1e-8 of
+// V, a form at 1e-16 of its scale had no side to judge it by, and was no
+// zero); any other must change sign.
 constexpr double VanishingCubicForm = 1e-12;
 // Relative distances of the volumes either side of a critical point at
 // which the cubic form must have opposite signs, the narrower first. The
@@ -116,7 +118,7 @@ Verdict Judge(const Composition& x, double salinity, double T, double V) {
     return side && (side->value > 0) == (form.value > 0) && side->value != 0;
   };
   const bool keepsItsSign = form.value != 0 && sameSign(below) && sameSign(above);
-  if (std::fabs(form.value) < VanishingCubicForm * form.scale && !keepsItsSign)
+  if (std::fabs(form.value) < VanishingCubicForm * form.scale && below && above && !keepsItsSign)
     return {Vanishing::AtRounding, form.direction};
   return {Vanishing::No, form.direction};
 }

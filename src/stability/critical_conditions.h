@@ -39,8 +39,9 @@ CubicForm CubicFormAt(const Composition& x, double salinity, double T, double V,
 // 1e-6, of V: along the branch through (T, V), with a null direction that
 // keeps its way, not across a jump to another branch or to another null
 // direction. Or where it is at the level of its rounding (1e-12 of its
-// scale), unless the forms at 1e-8 of V either side keep its sign: its
-// scale can exceed a well-determined form by 1e14. Reported is the point
+// scale), where the forms at 1e-8 of V either side are found on the
+// branch and do not both keep its sign: its scale can exceed a
+// well-determined form by 1e14. Reported is the point
 // itself, but where the form changes sign only within 1e-6: there the
 // zero of the form on that branch, refined by regula falsi (a critical
 // function that is poorly determined, as a brine's near 100 %, ends the

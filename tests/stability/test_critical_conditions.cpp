@@ -80,8 +80,12 @@ struct Judged {
 // of its own size; five gases with water, where the null vector is
 // nearly the direction that scales the volume and the amounts alike: the
 // form is 5e-15 of the sum of its terms' magnitudes, but positive and the
-// same to three digits either side. Accepted: two brines of 99 %, whose
-// critical function puts the search 1e-7 off the zero of the form.
+// same to three digits either side; a brine of 0.5 % with C3H8 at 1.00013
+// co-volumes, the same kind of null vector, where the form is 1e-16 of
+// its scale and the branch moves by 1e-4 of T for 1e-8 of V, so that no
+// side shows how the form goes on (in high precision, the branch jumps).
+// Accepted: two brines of 99 %, whose critical function puts the search
+// 1e-7 off the zero of the form.
 TEST(CriticalConditions, VerdictsOnPointsJudgedInHighPrecision) {
   MolecularMasses();
   const std::vector<Judged> points = {
@@ -105,6 +109,8 @@ TEST(CriticalConditions, VerdictsOnPointsJudgedInHighPrecision) {
               {C2H6, 0.23448239745766747},
               {nC4H10, 0.18268211918881533}}),
        0, 40.699704902053568, 249.86568760877236, false},
+      {"brine of 0.5 % with C3H8 near the co-volume", Fluid({{H2O, 0.5}, {C3H8, 0.5}}), 0.5,
+       38.632930681990445, 209.58150556801814, false},
       {"brine of 99 % with CO 1e-12", Fluid({{H2O, 0.9}, {CO2, 0.099999999999}, {CO, 1e-12}}), 99,
        21.2848773504876, 668.9351825570759, true},
       {"fifteen species and a brine of 99 %",

@@ -80,7 +80,9 @@ struct Failure {
 // which cancel for any null vector (six gases with a brine of 0.5 % at
 // 37.4894, CH4–N2–iC4H10 at 0.43 K, a trace of water in O2–C2H6–iC4H10 at
 // 15.8 K: judged in high precision, the form keeps its sign there, at 30 to
-// 92 % of its parts). Where guesses of 100 and 100 for O2–Ar, the fifteen
+// 92 % of its parts), nor where such a form has no side to be judged by (a
+// brine of 0.5 % with C3H8 from 1.1 b and 1.25 b, at 1.00013 b and
+// 209.58 K). Where guesses of 100 and 100 for O2–Ar, the fifteen
 // species from the window's own guesses, NH3–nC4H10 from 1.3 b and 1.6 b,
 // and a brine of 99 % from 1.6 b and 2 b used to end so or on a false
 // point, the search now finds a true one (the table of points computed in
@@ -109,6 +111,8 @@ TEST(CriticalPointSearch, NoCriticalPointWhereTheConditionsFail) {
   const auto [sixFirst, sixSecond] = at(sixGases, 0.5, 1.1, 1.25);
   const auto [coldFirst, coldSecond] = at(coldGases, 0, 1.1, 1.25);
   const auto [traceFirst, traceSecond] = at(coldTrace, 0, 1.1, 1.25);
+  const Composition propaneBrine = WithSalt(Fluid({{H2O, 0.5}, {C3H8, 0.5}}), 0.5);
+  const auto [propaneFirst, propaneSecond] = at(propaneBrine, 0.5, 1.1, 1.25);
   const std::vector<Failure> failures = {
       {"CO2-CH4", co2Ch4, e1.firstGuess, e1.secondGuess},
       {"H2O-CO2", h2oCo2, e2.firstGuess, e2.secondGuess},
@@ -118,7 +122,9 @@ TEST(CriticalPointSearch, NoCriticalPointWhereTheConditionsFail) {
       {"brine of 10 %", stability_fixtures::TenPercentBrine(), 15.57376887, 16.3524573135, 10},
       {"six gases with a brine of 0.5 %", sixGases, sixFirst, sixSecond, 0.5},
       {"CH4-N2-iC4H10", coldGases, coldFirst, coldSecond},
-      {"trace of water in O2-C2H6-iC4H10", coldTrace, traceFirst, traceSecond}};
+      {"trace of water in O2-C2H6-iC4H10", coldTrace, traceFirst, traceSecond},
+      {"brine of 0.5 % with C3H8 near the co-volume", propaneBrine, propaneFirst, propaneSecond,
+       0.5}};
   for (const Failure& c : failures) {
     SCOPED_TRACE(c.name);
     const CriticalPointResult r =
