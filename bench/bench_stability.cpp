@@ -4,11 +4,11 @@
 #include "eos/mixing.h"
 #include "eos/module_state.h"
 #include "eos/types.h"
-#include "stability/analysis_table.h"
-#include "stability/critical_conditions.h"
-#include "stability/critical_point_search.h"
-#include "stability/pseudo_critical.h"
-#include "stability/spinodal_temperature.h"
+#include "stability/critical/analysis_table.h"
+#include "stability/critical/critical_conditions.h"
+#include "stability/critical/critical_point_search.h"
+#include "stability/critical/pseudo_critical.h"
+#include "stability/spinodal/spinodal_temperature.h"
 
 // The spinodal temperature, the critical-point search and the analysis
 // table as a window runs them, by the number of components present (the

@@ -6,7 +6,7 @@
 #include "app/long_run.h"
 #include "app/number_text.h"
 #include "eos/module_state.h"
-#include "stability/analysis_table.h"
+#include "stability/critical/analysis_table.h"
 #include "windows/calculator.h"
 
 namespace app {

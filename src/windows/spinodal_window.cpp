@@ -8,7 +8,7 @@
 #include "eos/equation_of_state.h"
 #include "eos/mixing.h"
 #include "eos/module_state.h"
-#include "stability/spinodal_temperature.h"
+#include "stability/spinodal/spinodal_temperature.h"
 #include "windows/calculator_rows.h"
 
 namespace app {

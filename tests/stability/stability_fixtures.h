@@ -11,12 +11,12 @@
 #include "eos/fluids.h"
 #include "eos/mixing.h"
 #include "eos/types.h"
-#include "stability/cofactor_matrix.h"
-#include "stability/derivative_matrix.h"
-#include "stability/lu_determinant.h"
-#include "stability/present_components.h"
-#include "stability/spinodal_matrix.h"
-#include "stability/stability_matrix.h"
+#include "stability/matrices/cofactor_matrix.h"
+#include "stability/matrices/derivative_matrix.h"
+#include "stability/matrices/lu_determinant.h"
+#include "stability/matrices/present_components.h"
+#include "stability/matrices/spinodal_matrix.h"
+#include "stability/matrices/stability_matrix.h"
 #include "thermo/states.h"
 
 // The Helmholtz energy of the equation of state as a plain function of the

@@ -9,10 +9,10 @@
 #include "eos/constants.h"
 #include "eos/equation_of_state.h"
 #include "eos/module_state.h"
-#include "stability/analysis_table.h"
-#include "stability/critical_point_search.h"
-#include "stability/pseudo_critical.h"
-#include "stability/spinodal_temperature.h"
+#include "stability/critical/analysis_table.h"
+#include "stability/critical/critical_point_search.h"
+#include "stability/critical/pseudo_critical.h"
+#include "stability/spinodal/spinodal_temperature.h"
 #include "stability_fixtures.h"
 
 // Every spinodal temperature and critical point that the stability tests
@@ -36,6 +36,9 @@ struct FluidCase {
   // cubic form vanishes with it at its critical point, which is then the
   // pure fluid's.
   Component solvent = -1;
+  // The share of its scale that the central difference of the cubic form
+  // may reach at a critical point: its own rounding.
+  double formRounding = 1e-6;
 };
 
 FluidCase Named(std::string name, const Composition& x, Component solvent = -1) {
@@ -68,12 +71,11 @@ void ExpectCriticalPoint(const FluidCase& f, const CriticalPointResult& r) {
     const FluidCase solvent = Named(std::string(ComponentName(f.solvent)), Pure(f.solvent));
     return ExpectPureCriticalPoint(solvent, r);
   }
-  // The central difference's own rounding reaches 2e-6 of the scale
-  // (H2S–CO2, whose form from the third derivatives is 7e-12 of it); the
-  // false points the searches used to report had forms of 5 % and more.
+  // The false points the searches used to report had forms of 5 % of the
+  // scale and more.
   const stability_fixtures::CubicFormEstimate form =
       stability_fixtures::CubicFormByDifferences(f.x, f.s, r.temperature, r.volume);
-  EXPECT_LT(std::fabs(form.value), 1e-5 * form.scale)
+  EXPECT_LT(std::fabs(form.value), f.formRounding * form.scale)
       << f.name << ": " << form.value << " of " << form.scale;
 }
 
@@ -85,9 +87,16 @@ std::vector<FluidCase> SpinodalFluids() {
       {H2O, CO2}, {CO2, CH4}, {H2O, CH4}, {CO2, N2}, {CH4, N2}, {H2O, N2}, {O2, Ar}, {H2S, CO2}};
   for (auto [i, j] : binaries) {
     for (double share : {0.2, 0.5, 0.8}) {
-      fluids.push_back(Named(std::string(ComponentName(i)) + "-" + std::string(ComponentName(j)) +
-                                 " " + std::to_string(share),
-                             Fluid({{i, share}, {j, 1 - share}})));
+      FluidCase binary = Named(std::string(ComponentName(i)) + "-" + std::string(ComponentName(j)) +
+                                   " " + std::to_string(share),
+                               Fluid({{i, share}, {j, 1 - share}}));
+      // The central difference's rounding reaches 2e-6 of the scale here,
+      // where the form from the third derivatives is 7e-12 of it.
+      if (i == H2S && j == CO2) binary.formRounding = 1e-5;
+      // And here, at 130 K, where the form moves by 135 times its scale per
+      // unit of ln V (the point judged true in high precision).
+      if (i == H2O && j == N2 && share == 0.5) binary.formRounding = 1e-5;
+      fluids.push_back(std::move(binary));
     }
   }
   for (const auto& [name, x] : stability_fixtures::CriticalPointMixtures())

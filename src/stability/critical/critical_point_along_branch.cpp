@@ -1,0 +1,115 @@
+#include "stability/critical/critical_point_along_branch.h"
+
+#include <cmath>
+#include <utility>
+
+#include "eos/background_task.h"
+#include "stability/critical/critical_conditions.h"
+#include "stability/critical/critical_function.h"
+#include "stability/spinodal/regula_falsi.h"
+
+namespace Globals {
+namespace {
+
+// A change of sign of D between two volumes of a branch is closed in on
+// down to this share of the volume, in at most this many passes.
+constexpr double BracketResolution = 1e-12;
+constexpr int BracketPasses = 100;
+
+SpinodalValue At(const Composition& x, double salinity, SpinodalPoint p) {
+  return {p.V, p.T, SearchCriticalFunction(x, salinity, p.T, p.V)};
+}
+
+// The volume between a and b, two points of one branch whose D have
+// opposite signs, where D changes sign, closed in on by regula falsi in
+// its Illinois form; none where the branch is lost between them.
+std::optional<SpinodalPoint> SignChangeBetween(const Composition& x, double salinity,
+                                               SpinodalValue a, SpinodalValue b) {
+  if (a.value == 0) return SpinodalPoint{a.V, a.T};
+  if (b.value == 0) return SpinodalPoint{b.V, b.T};
+  const auto at = [&](double V) -> std::optional<SpinodalValue> {
+    const double T = TemperatureBetween(x, salinity, {a.V, a.T}, {b.V, b.T}, V);
+    if (!(T > 0)) return std::nullopt;
+    return At(x, salinity, {V, T});
+  };
+  const auto bracket = RegulaFalsi<&SpinodalValue::V, &SpinodalValue::value>(
+      a, b, at, BracketResolution, BracketPasses);
+  if (!bracket) return std::nullopt;
+  return SpinodalPoint{bracket->last.V, bracket->last.T};
+}
+
+// Whether V is the limit volume to within the resolution of the bracket.
+bool OnLimit(double V, double limit) {
+  return std::fabs(V - limit) <= 2 * BracketResolution * limit;
+}
+
+}  // namespace
+
+double SearchTarget::DistanceOf(SpinodalPoint p) const {
+  const double inVolume = std::fabs(std::log(p.V / V));
+  return T > 0 ? inVolume + std::fabs(std::log(p.T / T)) : inVolume;
+}
+
+BranchOutcome CriticalPointAlongBranches(const Composition& x, double salinity,
+                                         const std::vector<SpinodalPoint>& starts, double lower,
+                                         double upper, SearchTarget target) {
+  struct Side {
+    SpinodalBranchWalker walker;
+    SpinodalValue last;
+    double limit;
+    bool open = true;
+  };
+  BranchOutcome outcome;
+  double nearest = 0.0;  // the distance of the point found
+  const auto offer = [&](const SpinodalPoint& critical) {
+    const double distance = target.DistanceOf(critical);
+    if (!outcome.criticalPoint || distance < nearest) {
+      outcome.criticalPoint = critical;
+      nearest = distance;
+    }
+  };
+  // No point further along a side lies nearer than this: its distance in
+  // volume where it walks away from the target volume, else 0.
+  const auto reach = [&](const Side& side) {
+    const bool away = (side.limit - side.last.V) * (side.last.V - target.V) >= 0;
+    return away ? std::fabs(std::log(side.last.V / target.V)) : 0.0;
+  };
+  std::vector<Side> sides;
+  for (const SpinodalPoint& start : starts) {
+    const SpinodalValue origin = At(x, salinity, start);
+    if (origin.value == 0) {
+      if (auto critical = CriticalPointNear(x, salinity, origin.T, origin.V)) offer(*critical);
+    }
+    sides.push_back({{x, salinity, start, lower}, origin, lower});
+    sides.push_back({{x, salinity, start, upper}, origin, upper});
+  }
+  const auto nextSide = [&]() -> Side* {
+    Side* next = nullptr;
+    for (Side& side : sides) {
+      if (side.open && (!next || reach(side) < reach(*next))) next = &side;
+    }
+    return next;
+  };
+  while (Side* side = nextSide()) {
+    if (outcome.criticalPoint && reach(*side) >= nearest) break;
+    const std::optional<SpinodalPoint> next = side->walker.Next();
+    if (RunBackgroundTask())
+      return {.criticalPoint = std::nullopt, .stopped = true, .limitsReached = {}};
+    if (!next) {
+      side->open = false;
+      if (side->last.V == side->limit)
+        outcome.limitsReached.push_back({side->last.V, side->last.T});
+      continue;
+    }
+    const SpinodalValue point = At(x, salinity, *next);
+    const SpinodalValue before = std::exchange(side->last, point);
+    if (point.value == 0 || OppositeSigns(before.value, point.value)) {
+      const std::optional<SpinodalPoint> zero = SignChangeBetween(x, salinity, before, point);
+      if (!zero || OnLimit(zero->V, side->limit)) continue;
+      if (auto critical = CriticalPointNear(x, salinity, zero->T, zero->V)) offer(*critical);
+    }
+  }
+  return outcome;
+}
+
+}  // namespace Globals

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "stability/matrices/stability_matrix.h"
+
+namespace Globals {
+
+// Stands in for a pivot that came out exactly zero.
+inline constexpr double ZeroPivot = 1e-30;
+
+// Determinant of the leading square block of M by Crout's LU decomposition
+// with row-scaled partial pivoting, done in place: M is left holding the
+// factors of its row-permuted block (a zero pivot replaced by 1e-30). An
+// empty block gives 1.0. No magnitude is cut: the spinodal and critical
+// searches judge a root by the sign of the determinant, whatever the scale
+// of their matrix.
+double LuDeterminant(StabilityMatrix& M);
+
+// The same, also giving for each row of the factors the row of M it came
+// from: the factors are those of M's rows in the order rowOrder.
+double LuDeterminant(StabilityMatrix& M, std::vector<int>& rowOrder);
+
+// The same, where a finite determinant of magnitude 1e-12 or less is
+// returned as exactly 0.0; one that is not a number is returned as such.
+// The cofactors of the critical matrix are taken with this cut.
+double Det_LU_Decomposition(StabilityMatrix& M);
+
+}  // namespace Globals

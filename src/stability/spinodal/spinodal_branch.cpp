@@ -1,0 +1,114 @@
+#include "stability/spinodal/spinodal_branch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "stability/spinodal/spinodal_temperature.h"
+
+namespace Globals {
+namespace {
+
+// The first step from the start, in ln V, and the smallest before the
+// branch counts as ended.
+constexpr double FirstStep = 1e-3;
+constexpr double SmallestStep = 1e-7;
+// Where the first step misses, the branch's slope at the start is read off
+// the root nearest it at this distance in ln V, within this relative
+// distance in T: near the co-volume a branch climbs 30 times as fast in
+// ln T as in ln V, and the straight continuation of a slope assumed flat
+// misses it at every step.
+constexpr double SlopeProbe = 1e-7;
+constexpr double SlopeProbeWidth = 1e-3;
+// Until then, ln T may move by this many times the step in ln V.
+constexpr double FirstSlopeAllowance = 2.0;
+// Beyond that, a root may lie off the straight continuation by this share
+// of the step times the slope, with the slope taken no smaller than
+// SlopeFloor so that a flat stretch (the top of T(V)) can still bend. A
+// smooth branch is off it by half its curvature times the step squared,
+// so halving the step brings such a root within reach; another branch
+// stays as far away as it is.
+constexpr double ContinuityShare = 0.5;
+constexpr double SlopeFloor = 0.05;
+// Below this, a tolerance in ln T is within the resolution the root
+// searches refine to.
+constexpr double ResolutionFloor = 1e-9;
+// The nearest-root search widens by powers of ten, here from this share of
+// the widest: a root nearer than that lies within the first width too.
+constexpr double NarrowestShare = 1e-3;
+
+// The root nearest Tpredicted at V within the relative tolerance; 0.0
+// where none is.
+double RootNear(const Composition& x, double salinity, double V, double Tpredicted,
+                double tolerance) {
+  const double widest = std::pow(10.0, std::ceil(std::log10(tolerance)));
+  const double narrowest = std::max(NearestRootFirstWidth, NarrowestShare * widest);
+  const double T = SpinodalTemperatureAlongBranch(x, salinity, V, Tpredicted, widest, narrowest);
+  if (!(T > 0) || !(std::fabs(std::log(T / Tpredicted)) <= tolerance)) return 0.0;
+  return T;
+}
+
+}  // namespace
+
+SpinodalBranchWalker::SpinodalBranchWalker(const Composition& x, double salinity,
+                                           SpinodalPoint start, double limitVolume)
+    : x_(x),
+      salinity_(salinity),
+      limitVolume_(limitVolume),
+      before_(start),
+      last_(start),
+      step_(limitVolume < start.V ? -FirstStep : FirstStep) {}
+
+void SpinodalBranchWalker::ProbeSlope() {
+  const double probe = step_ < 0 ? -SlopeProbe : SlopeProbe;
+  const double V = last_.V * std::exp(probe);
+  const double T = RootNear(x_, salinity_, V, last_.T, SlopeProbeWidth);
+  if (T > 0) {
+    before_ = {V, T};
+    hasSlope_ = true;
+  }
+}
+
+std::optional<SpinodalPoint> SpinodalBranchWalker::Next() {
+  while (!branchEnded_) {
+    const double toLimit = std::log(limitVolume_ / last_.V);
+    if (!(toLimit * step_ > 0)) return std::nullopt;
+    // A step that would pass the limit lands on it.
+    const bool reachesLimit = std::fabs(step_) >= std::fabs(toLimit);
+    const double step = reachesLimit ? toLimit : step_;
+    const double V = reachesLimit ? limitVolume_ : last_.V * std::exp(step);
+    double slope = 0.0, tolerance = FirstSlopeAllowance * std::fabs(step);
+    if (hasSlope_) {
+      slope = std::log(last_.T / before_.T) / std::log(last_.V / before_.V);
+      tolerance = ContinuityShare * std::fabs(step) * (std::fabs(slope) + SlopeFloor);
+    }
+    const double Tpredicted = last_.T * std::exp(slope * step);
+    const double T = RootNear(x_, salinity_, V, Tpredicted, std::max(tolerance, ResolutionFloor));
+    if (T > 0) {
+      before_ = last_;
+      last_ = {V, T};
+      hasSlope_ = true;
+      step_ = std::clamp(2 * step_, -MaxStep, MaxStep);
+      return last_;
+    }
+    if (!hasSlope_ && !probed_) {
+      // A first step that misses may have assumed too flat a branch.
+      probed_ = true;
+      ProbeSlope();
+      if (hasSlope_) continue;
+    }
+    step_ /= 2;
+    branchEnded_ = std::fabs(step_) < SmallestStep;
+  }
+  return std::nullopt;
+}
+
+double TemperatureBetween(const Composition& x, double salinity, SpinodalPoint a, SpinodalPoint b,
+                          double V) {
+  const double spanV = std::log(b.V / a.V), spanT = std::log(b.T / a.T);
+  if (!(spanV != 0)) return RootNear(x, salinity, V, a.T, ResolutionFloor);
+  const double Tpredicted = a.T * std::exp(spanT * std::log(V / a.V) / spanV);
+  const double tolerance = std::fabs(spanT) + SlopeFloor * std::fabs(spanV) + ResolutionFloor;
+  return RootNear(x, salinity, V, Tpredicted, tolerance);
+}
+
+}  // namespace Globals

@@ -1,0 +1,273 @@
+#include "stability/spinodal/spinodal_temperature.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "eos/background_task.h"
+#include "stability/matrices/determinant_sign.h"
+#include "stability/matrices/lu_determinant.h"
+#include "stability/matrices/present_components.h"
+#include "stability/matrices/spinodal_matrix.h"
+#include "stability/matrices/stability_variables.h"
+#include "stability/spinodal/regula_falsi.h"
+
+namespace Globals {
+namespace {
+
+constexpr int LastPass = 1000;
+// A pass moves T by at most T/StepDivisor.
+constexpr double StepDivisor = 10.0;
+// Converged when a step is below this fraction of T: about a thousand
+// times the resolution of a double, which a secant near its root reaches,
+// where the determinant only jumps from one rounding to the next.
+constexpr double RelativeStepTolerance = 1e-13;
+constexpr double StepGuard = 1e300;
+// A converged temperature is reported only where the determinant has
+// opposite signs, each above its rounding error, at one of these
+// fractions of it below and above: a root then lies within it. The
+// narrower comes first, so that two roots close together still show; the
+// wider, the largest distance at which a reported temperature counts as
+// the root, where the secant stopped a little off the root or the
+// determinant next to it is lost in rounding (a volume near the
+// co-volume).
+constexpr double RootWidths[] = {5e-8, 1e-7};
+// Results below this count as no spinodal.
+constexpr double LowestSpinodalTemperature = 0.1;
+
+// The determinant that the secant follows, without any cut (a very large
+// volume makes it tiny at every temperature): that of the matrix by all
+// the amounts, the spinodal determinant times V²/x_c_0², with the same
+// roots and, being a constant multiple of it, the same secant steps. It is
+// the better determined one. A trace as the first present component
+// leaves the spinodal matrix a direction that is null but for a trace's
+// share (scaling the volume and the other amounts alike), so that
+// rounding sets its sign near a root, and near the co-volume the terms in
+// 1/(V − b)² of its volume row cancel in the determinant. Each trace's row
+// is taken times x_t/(R·Tref), which keeps the product of the traces'
+// diagonals R·T/x_t within the range of a double. With Tref = T the factor
+// also cancels the T those diagonals bring; with Tref fixed for the search
+// the determinant keeps a factor T per trace, a positive one that leaves
+// the roots where they are but changes the secant's path (TraceRows).
+double SpinodalDeterminant(const Composition& x, double salinity, double T, double V, double Tref) {
+  const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Second);
+  StabilityMatrix A = AmountMatrixOf(d, T, V);
+  for (int p = 0; p < d.Count(); ++p)
+    A.ScaleRow(p, TraceRowFactor(d, p, Tref));
+  return LuDeterminant(A);
+}
+
+// The sign of the spinodal determinant at T, 0 where rounding may have
+// set it: read from the matrix the secant follows, or else from the
+// spinodal matrix by the search variables, whose determinant has the same
+// sign and is at times the better determined.
+int SpinodalSign(const Composition& x, double salinity, double T, double V) {
+  const AmountDerivatives d =
+      AmountDerivativesOf(x, salinity, T, DerivativeOrder::Second, Rounding::Bounded);
+  const SummedMatrix A = AmountMatrixTerms(d, T, V);
+  const int sign = DeterminantSignOf(A.values, A.magnitudes).Sign();
+  if (sign != 0) return sign;
+  const SummedMatrix Q = SpinodalMatrixTerms(d, T, V, SearchVariables(d));
+  return DeterminantSignOf(Q.values, Q.magnitudes).Sign();
+}
+
+// A search ends on a tiny step also where the determinant only jumps from
+// one rounding to the next, or by orders of magnitude without changing
+// sign. Its temperature counts only where the determinant demonstrably
+// changes sign across it, judged on either side and not at the
+// temperature itself, whose sign may be any.
+bool RootDemonstrated(const Composition& x, double salinity, double V, double T) {
+  for (double width : RootWidths) {
+    const int below = SpinodalSign(x, salinity, T * (1 - width), V);
+    if (below != 0 && SpinodalSign(x, salinity, T * (1 + width), V) == -below) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+double SpinDetSolution(const Composition& x, double salinity, double Tstart, double V,
+                       TraceRows rows) {
+  if (PresentComponents(x).empty()) return 0.0;
+  const auto D = [&](double T) {
+    return SpinodalDeterminant(x, salinity, T, V, rows == TraceRows::FixedPerSearch ? Tstart : T);
+  };
+  const double T0 = Tstart, D0 = D(T0);
+  const double T1 = 0.99 * T0, D1 = D(T1);
+
+  // The start with the larger |D| becomes the current point.
+  const bool secondIsLarger = std::fabs(D0) < std::fabs(D1);
+  double Tcur = secondIsLarger ? T1 : T0, Dcur = secondIsLarger ? D1 : D0;
+  double Tprev = secondIsLarger ? T0 : T1, Dprev = secondIsLarger ? D0 : D1;
+  for (int pass = 0; pass <= LastPass; ++pass) {
+    double step = 0.0;
+    if (Dcur - Dprev != 0.0) {
+      step = (Tprev - Tcur) * Dcur / (Dcur - Dprev);
+      const double limit = Tcur / StepDivisor;
+      if (limit < std::fabs(step)) step = step < 0 ? -limit : limit;
+    }
+    Tprev = Tcur;
+    Dprev = Dcur;
+    Tcur = Tcur + step;
+    Dcur = D(Tcur);
+    RunBackgroundTask();
+    if (!(std::fabs(step) < StepGuard && Tcur != 0.0)) return 0.0;
+    if (std::fabs(step / Tcur) < RelativeStepTolerance || Dcur == 0.0)
+      return RootDemonstrated(x, salinity, V, Tcur) ? Tcur : 0.0;
+  }
+  // A secant that circles its root in steps just above the tolerance
+  // still ends next to it.
+  return RootDemonstrated(x, salinity, V, Tcur) ? Tcur : 0.0;
+}
+
+namespace {
+
+// Where the search for the root nearest a temperature stops halving the
+// bracket: about a thousand times the resolution of a double.
+constexpr double NearestRootResolution = 1e-13;
+// Regula falsi passes before the bracket is halved on signs instead.
+constexpr int RegulaFalsiPasses = 100;
+
+// The root between T values lo and hi, whose signs are demonstrated and
+// opposite, halved down to its resolution or to where rounding leaves the
+// sign open.
+double Bisect(const Composition& x, double salinity, double V, double lo, int loSign, double hi) {
+  while (hi - lo > NearestRootResolution * hi) {
+    const double mid = (lo + hi) / 2;
+    const int sign = SpinodalSign(x, salinity, mid, V);
+    if (sign == 0) return mid;
+    (sign == loSign ? lo : hi) = mid;
+  }
+  return (lo + hi) / 2;
+}
+
+int SignOf(double value) {
+  return value > 0 ? 1 : value < 0 ? -1 : 0;
+}
+
+// The determinant the secant follows at a temperature.
+struct Sample {
+  double T, D;
+};
+
+// The root of D between a and b, whose values have opposite signs: the
+// middle of the bracket that regula falsi leaves (every temperature has a
+// determinant, so it always leaves one).
+template <class Determinant>
+double RootOfFollowed(const Determinant& D, Sample a, Sample b) {
+  const auto at = [&](double T) { return std::optional<Sample>(Sample{T, D(T)}); };
+  const auto bracket =
+      RegulaFalsi<&Sample::T, &Sample::D>(a, b, at, NearestRootResolution, RegulaFalsiPasses);
+  return (bracket->lower.T + bracket->upper.T) / 2;
+}
+
+// The root between T values lo and hi, whose judged signs are opposite
+// (lo's is loSign): first by regula falsi on the determinant the secant
+// follows, which costs a fraction of a judged sign per pass, kept where
+// the change of sign shows across it as a reported root's must, and else
+// by halving the bracket on judged signs.
+double RootBetween(const Composition& x, double salinity, double V, double lo, int loSign,
+                   double hi) {
+  const auto D = [&](double T) { return SpinodalDeterminant(x, salinity, T, V, hi); };
+  const Sample a{lo, D(lo)}, b{hi, D(hi)};
+  if (SignOf(a.D) == loSign && SignOf(b.D) == -loSign) {
+    const double root = RootOfFollowed(D, a, b);
+    if (RootDemonstrated(x, salinity, V, root)) return root;
+  }
+  return Bisect(x, salinity, V, lo, loSign, hi);
+}
+
+// The nearest root as the signs of the determinant the secant follows show
+// it, at the same widths as the judged signs but at a fraction of their
+// cost; 0.0 where they show none, or where the root they lead to is not
+// demonstrated (their sign next to a root can be rounding).
+double NearestRootOfFollowed(const Composition& x, double salinity, double V, double Tnear,
+                             double narrowest, double widest) {
+  const auto D = [&](double T) { return SpinodalDeterminant(x, salinity, T, V, Tnear); };
+  const Sample centre{Tnear, D(Tnear)};
+  if (!(centre.D != 0.0) || !std::isfinite(centre.D)) return 0.0;
+  for (double width = narrowest; width <= widest * (1 + 1e-9); width *= 10) {
+    for (double T : {Tnear * (1 - width), Tnear * (1 + width)}) {
+      const Sample side{T, D(T)};
+      if (!OppositeSigns(side.D, centre.D)) continue;
+      const double root = RootOfFollowed(D, side, centre);
+      return RootDemonstrated(x, salinity, V, root) ? root : 0.0;
+    }
+  }
+  return 0.0;
+}
+
+}  // namespace
+
+double SpinodalTemperatureNear(const Composition& x, double salinity, double V, double Tnear,
+                               double widest, double narrowest) {
+  if (PresentComponents(x).empty() || !(Tnear > 0)) return 0.0;
+  const int centre = SpinodalSign(x, salinity, Tnear, V);
+  // The widths are powers of ten, which a product of them may miss by a
+  // rounding.
+  for (double width = narrowest; width <= widest * (1 + 1e-9); width *= 10) {
+    const double below = Tnear * (1 - width), above = Tnear * (1 + width);
+    const int belowSign = SpinodalSign(x, salinity, below, V);
+    const int aboveSign = SpinodalSign(x, salinity, above, V);
+    if (centre != 0 && belowSign == -centre)
+      return RootBetween(x, salinity, V, below, belowSign, Tnear);
+    if (centre != 0 && aboveSign == -centre)
+      return RootBetween(x, salinity, V, Tnear, centre, above);
+    if (centre == 0 && belowSign != 0 && aboveSign == -belowSign)
+      return RootBetween(x, salinity, V, below, belowSign, above);
+  }
+  return 0.0;
+}
+
+double SpinodalTemperatureAlongBranch(const Composition& x, double salinity, double V,
+                                      double Tpredicted, double widest, double narrowest) {
+  if (PresentComponents(x).empty() || !(Tpredicted > 0)) return 0.0;
+  const double T = NearestRootOfFollowed(x, salinity, V, Tpredicted, narrowest, widest);
+  return T > 0 ? T : SpinodalTemperatureNear(x, salinity, V, Tpredicted, widest, narrowest);
+}
+
+namespace {
+
+// The scan for every root: temperatures from the lowest spinodal
+// temperature up to this one, each this factor above the one before. Two
+// roots within one factor of each other leave the signs at its ends alike
+// and are not seen; the spinodal of a brine near 100 % lies below 2500 K.
+constexpr double HighestScannedTemperature = 1e4;
+constexpr double ScanFactor = 1.02;
+
+}  // namespace
+
+std::vector<double> SpinodalTemperaturesAt(const Composition& x, double salinity, double V) {
+  std::vector<double> roots;
+  if (PresentComponents(x).empty()) return roots;
+  double lo = LowestSpinodalTemperature;
+  int loSign = SpinodalSign(x, salinity, lo, V);
+  for (double T = lo * ScanFactor; T <= HighestScannedTemperature; T *= ScanFactor) {
+    const int sign = SpinodalSign(x, salinity, T, V);
+    // Where rounding may have set the sign, the scan reads on to the next
+    // one it can rely on.
+    if (sign == 0) continue;
+    if (sign == -loSign) {
+      const double root = RootBetween(x, salinity, V, lo, loSign, T);
+      if (RootDemonstrated(x, salinity, V, root)) roots.push_back(root);
+    }
+    lo = T;
+    loSign = sign;
+  }
+  return roots;
+}
+
+double SpinodalTemperature(const Composition& x, double salinity, double V,
+                           const StartTemperatures& starts) {
+  for (TraceRows rows : {TraceRows::FixedPerSearch, TraceRows::AtEachTemperature}) {
+    // Without traces the second way is the first again.
+    if (rows == TraceRows::AtEachTemperature && !HasTraces(x)) break;
+    for (double Tstart : starts) {
+      const double T = SpinDetSolution(x, salinity, Tstart, V, rows);
+      if (T >= LowestSpinodalTemperature) return T;
+    }
+  }
+  return 0.0;
+}
+
+}  // namespace Globals

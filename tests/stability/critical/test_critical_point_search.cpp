@@ -1,0 +1,441 @@
+#include "stability/critical/critical_point_search.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "../stability_fixtures.h"
+#include "eos/background_task.h"
+#include "eos/components.h"
+#include "eos/constants.h"
+#include "eos/equation_of_state.h"
+#include "eos/mixing.h"
+#include "eos/module_state.h"
+#include "stability/critical/pseudo_critical.h"
+#include "stability/spinodal/spinodal_temperature.h"
+
+namespace {
+
+using namespace Globals;
+
+CriticalPointResult SearchFromPseudoCritical(const Composition& x, double s = 0) {
+  const PseudoCriticalEstimate e = PseudoCritical(x, s);
+  return CriticalPointSearch(x, s, e.firstGuess, e.secondGuess, e.volume);
+}
+
+// Gases whose a and b come from their critical constants have their own
+// critical point as the spinodal point at the pseudo-critical volume.
+TEST(CriticalPointSearch, PureGasesFindTheirCriticalConstants) {
+  MolecularMasses();
+  for (Component i = H2S; i < ComponentCount; ++i) {
+    SCOPED_TRACE(std::string(ComponentName(i)));
+    const CriticalPointResult r = SearchFromPseudoCritical(Pure(i));
+    CriticalValues();
+    ASSERT_TRUE(r.found);
+    EXPECT_NEAR(r.temperature, Tcrit[i], 1e-9 * Tcrit[i]);
+    EXPECT_NEAR(r.pressure, Pcrit[i], 1e-9 * Pcrit[i]);
+    const double Vc = R * Tcrit[i] / (3 * Pcrit[i]);
+    EXPECT_NEAR(r.volume, Vc, 1e-9 * Vc);
+  }
+}
+
+// At a reported critical point of a mixture the spinodal matrix is
+// singular and the cubic form of its null vector vanishes (the classical
+// pair of critical conditions, independent of the determinant of the
+// critical matrix that the search solves).
+TEST(CriticalPointSearch, ReportedMixtureCriticalPointsMeetTheCriticalConditions) {
+  const auto mixtures = stability_fixtures::CriticalPointMixtures();
+  for (const auto& [name, x] : mixtures) {
+    SCOPED_TRACE(name);
+    const double s = states::SalinityOf(x);
+    const CriticalPointResult r = SearchFromPseudoCritical(x, s);
+    ASSERT_TRUE(r.found);
+    EXPECT_TRUE(stability_fixtures::SpinodalDeterminantChangesSign(x, s, r.temperature, r.volume));
+    EXPECT_EQ(r.pressure, Pressure(x, s, r.temperature, r.volume));
+    const stability_fixtures::CubicFormEstimate form =
+        stability_fixtures::CubicFormByDifferences(x, s, r.temperature, r.volume);
+    EXPECT_LT(std::fabs(form.value), 1e-6 * form.scale) << form.value << " of " << form.scale;
+  }
+}
+
+struct Failure {
+  std::string name;
+  Composition x;
+  double firstGuess, secondGuess;
+  double salinity = 0;
+};
+
+// Where the guesses lie at or below the co-volume, the search ends in
+// failure: no temperature, no pressure. So it does where D vanishes only
+// because the null vector of the spinodal matrix has a last component of
+// 0, and the cubic form along it is far from 0: a brine of 10 % from
+// 15.57376887 and 16.3524573135 used to give 29.7796 cm³/mol, 582.835 K
+// and −42.25 MPa. So it does where the form was taken to vanish below 1e-6
+// of the sum of its terms' magnitudes (CH4–N2–iC4H10 at 0.43 K: judged in
+// high precision, the form keeps its sign there), and where it lies at the
+// level of its rounding, of either sign from one volume to the next, at
+// the reach's lower limit (water 0.1 % in CO2–CH4–N2 from 38.07703 and
+// 46.86404 used to give 29.2929526 cm³/mol, 271.595 K and 7.7e5 MPa: in
+// high precision the form there is 3e-4 of its terms and keeps its sign;
+// the same in CH4–CO2–N2–H2S from 1.1 and 1.25 co-volumes). Where the
+// window's guesses for CO2–CH4 and H2O–CO2, guesses of 85 and 1e6 for
+// O2–Ar, and 1.1 and 1.25 co-volumes for six gases with a brine of 0.5 %,
+// a trace of water in O2–C2H6–iC4H10 and a brine of 0.5 % with C3H8 used to
+// end so or on a false point, the search now finds a true one within the
+// guesses' reach (the table of points computed in high precision below).
+TEST(CriticalPointSearch, NoCriticalPointWhereTheConditionsFail) {
+  MolecularMasses();
+  const Composition o2Ar = Fluid({{O2, 0.5}, {Ar, 0.5}});
+  const Composition coldGases = Fluid({{CH4, 0.269271}, {N2, 0.512553}, {iC4H10, 0.218176}});
+  const Composition waterInThreeGases =
+      Fluid({{H2O, 0.001}, {CO2, 0.5993999999999999}, {CH4, 0.24975}, {N2, 0.14984999999999998}});
+  const Composition waterInFourGases =
+      Fluid({{H2O, 0.001}, {CH4, 0.4}, {CO2, 0.3}, {N2, 0.2}, {H2S, 0.099}});
+  // Guesses at these multiples of a fluid's co-volume.
+  const auto at = [](const Composition& x, double s, double first, double second) {
+    const double coVolume = bMixture(x, s);
+    return std::pair{first * coVolume, second * coVolume};
+  };
+  const auto [coldFirst, coldSecond] = at(coldGases, 0, 1.1, 1.25);
+  const auto [fourFirst, fourSecond] = at(waterInFourGases, 0, 1.1, 1.25);
+  const std::vector<Failure> failures = {
+      {"guesses of 0", o2Ar, 0, 0},
+      {"guess below b", o2Ar, 10, 85},
+      {"brine of 10 %", stability_fixtures::TenPercentBrine(), 15.57376887, 16.3524573135, 10},
+      {"CH4-N2-iC4H10", coldGases, coldFirst, coldSecond},
+      {"water 0.1 % in CO2-CH4-N2", waterInThreeGases, 38.07703, 46.86404},
+      {"water 0.1 % in CH4-CO2-N2-H2S", waterInFourGases, fourFirst, fourSecond}};
+  for (const Failure& c : failures) {
+    SCOPED_TRACE(c.name);
+    const CriticalPointResult r =
+        CriticalPointSearch(c.x, c.salinity, c.firstGuess, c.secondGuess, 0);
+    EXPECT_FALSE(r.found);
+    EXPECT_EQ(r.temperature, 0.0);
+    EXPECT_EQ(r.pressure, 0.0);
+  }
+}
+
+// A trace as the first present component leaves the critical point of its
+// solvent, which the pure fluid's search finds at its pseudo-critical
+// volume. There every term of the cubic form nearly vanishes too, so the
+// search judges it by the sign change of the form along the spinodal.
+TEST(CriticalPointSearch, TraceFindsItsSolventsCriticalPoint) {
+  MolecularMasses();
+  const std::vector<std::pair<Composition, Component>> cases = {
+      {stability_fixtures::TraceOfSaltInWater(), H2O},
+      {Fluid({{H2O, 1e-12}, {CO2, 1 - 1e-12}}), CO2}};
+  for (const auto& [x, solvent] : cases) {
+    SCOPED_TRACE(std::string(ComponentName(solvent)));
+    const CriticalPointResult pure = SearchFromPseudoCritical(Pure(solvent));
+    const CriticalPointResult r = SearchFromPseudoCritical(x, states::SalinityOf(x));
+    ASSERT_TRUE(pure.found);
+    ASSERT_TRUE(r.found);
+    EXPECT_NEAR(r.volume, pure.volume, 1e-9 * pure.volume);
+    EXPECT_NEAR(r.temperature, pure.temperature, 1e-9 * pure.temperature);
+    EXPECT_NEAR(r.pressure, pure.pressure, 1e-9 * pure.pressure);
+  }
+}
+
+struct TracePair {
+  std::string name;
+  Composition withTrace, withoutTrace;
+  double trace;
+  // Multiples of the co-volume of the fluid with the trace, or 0 for the
+  // window's own guesses.
+  double firstGuess = 0, secondGuess = 0;
+};
+
+// A trace of the first present component, added to a fluid by taking it
+// from the largest fraction.
+Composition WithLeadingTrace(Composition x, Component trace, double fraction) {
+  Component largest = 0;
+  for (Component i = 0; i < ComponentCount; ++i) {
+    if (x[i] > x[largest]) largest = i;
+  }
+  x[largest] -= fraction;
+  x[trace] = fraction;
+  return x;
+}
+
+// A trace as the first present component changes the critical point found
+// from the same guesses no more than it changes the fluid, up to a hundred
+// times its own fraction: the point is the fluid's without the trace, which meets the
+// critical conditions there. Holding the trace fixed, the critical
+// function was a trace's share of its rounding: from these guesses the
+// search used to report false points (C2H6–C3H8 with argon: 54.7 cm³/mol
+// at 3.8 K and −1135 MPa for 1e-10, 3.08 K for 1e-8; CO2 in CH4–N2–H2
+// from the window's guesses) or none (CO2 in CH4–C2H6 and in N2–CH4–C3H8,
+// N2 or O2 in CO–C2H6).
+constexpr double SignChangeWidth = 1e-8;
+
+TEST(CriticalPointSearch, TraceMovesACriticalPointNoMoreThanItChangesTheFluid) {
+  MolecularMasses();
+  const Composition ethanePropane = Fluid({{C2H6, 0.5}, {C3H8, 0.5}});
+  const Composition methaneNitrogenHydrogen = Fluid({{CH4, 0.5}, {N2, 0.3}, {H2, 0.2}});
+  const Composition methaneEthane = Fluid({{CH4, 0.6}, {C2H6, 0.4}});
+  const Composition carbonMonoxideEthane = Fluid({{CO, 0.3}, {C2H6, 0.7}});
+  const Composition nitrogenMethanePropane = Fluid({{N2, 0.3}, {CH4, 0.4}, {C3H8, 0.3}});
+  const Composition coArgonPropane =
+      Fluid({{CO, 0.062689971227}, {Ar, 0.374719983557}, {C3H8, 0.562590045215}});
+  const auto pair = [](std::string name, const Composition& x, Component trace, double fraction,
+                       double first = 0, double second = 0) {
+    return TracePair{std::move(name), WithLeadingTrace(x, trace, fraction), x, fraction, first,
+                     second};
+  };
+  const std::vector<TracePair> cases = {
+      pair("Ar 1e-10 in C2H6-C3H8", ethanePropane, Ar, 1e-10, 1.1, 1.25),
+      pair("Ar 1e-8 in C2H6-C3H8", ethanePropane, Ar, 1e-8, 1.1, 1.25),
+      pair("CO2 2.4e-12 in CH4-N2-H2", methaneNitrogenHydrogen, CO2, 2.4e-12),
+      pair("CO2 in CH4-C2H6", methaneEthane, CO2, 1e-12),
+      pair("N2 in CO-C2H6", carbonMonoxideEthane, N2, 1e-12),
+      pair("O2 in CO-C2H6", carbonMonoxideEthane, O2, 1e-12, 1.1, 1.25),
+      pair("CO2 in N2-CH4-C3H8", nitrogenMethanePropane, CO2, 1e-12),
+      pair("O2 in CO-Ar-C3H8", coArgonPropane, O2, 1e-12, 1.1, 1.25),
+  };
+  for (const TracePair& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PseudoCriticalEstimate e = PseudoCritical(c.withTrace, 0);
+    const double b = bMixture(c.withTrace, 0);
+    const double first = c.firstGuess > 0 ? c.firstGuess * b : e.firstGuess;
+    const double second = c.secondGuess > 0 ? c.secondGuess * b : e.secondGuess;
+    const CriticalPointResult without = CriticalPointSearch(c.withoutTrace, 0, first, second, 0);
+    ASSERT_TRUE(without.found);
+    const stability_fixtures::CubicFormEstimate form = stability_fixtures::CubicFormByDifferences(
+        c.withoutTrace, 0, without.temperature, without.volume);
+    ASSERT_LT(std::fabs(form.value), 1e-6 * form.scale);
+
+    const CriticalPointResult with = CriticalPointSearch(c.withTrace, 0, first, second, 0);
+    ASSERT_TRUE(with.found);
+    // At 3 K the spinodal of C2H6–C3H8 moves by 40 times the fraction of
+    // argon.
+    const double share = 100 * c.trace + 1e-11;
+    // A search shows the zero of the form within 1e-8 of V; where the
+    // branch is steep (C2H6–C3H8 at 3 K, whose T moves 175 times as fast
+    // as V), T moves as much along it. So the point with the trace lies
+    // within that of the one without, on the spinodal of the fluid
+    // without it.
+    EXPECT_NEAR(with.volume, without.volume, (share + SignChangeWidth) * without.volume);
+    const double T =
+        SpinodalTemperatureNear(c.withoutTrace, 0, with.volume, without.temperature, 1e-3);
+    EXPECT_NEAR(with.temperature, T, share * T);
+    const double P = Pressure(c.withoutTrace, 0, T, with.volume);
+    EXPECT_NEAR(with.pressure, P, share * std::fabs(P));
+  }
+}
+
+// Where a search starts: the window's own guesses (the pseudo-critical
+// estimate), multiples of the co-volume, or volumes typed in cm³/mol.
+enum class Guesses { Window, CoVolumes, Typed };
+
+struct Reference {
+  std::string name;
+  Composition x;
+  double salinity;
+  Guesses guesses;
+  double firstGuess = 0, secondGuess = 0;
+  // The critical point near the one found, computed apart from this code
+  // by tests/stability/critical_points.py: the zero of the cubic form along
+  // the spinodal branch, in 60 to 1600 digits.
+  double V = 0, T = 0;
+  // How near the point found lies to it, a share of each.
+  double tolerance = 1e-9;
+};
+
+Reference Row(std::string name, const Composition& saltFree, double salinity, double V, double T,
+              Guesses guesses = Guesses::Window, double first = 0, double second = 0,
+              double tolerance = 1e-9) {
+  return {std::move(name),
+          salinity > 0 ? WithSalt(saltFree, salinity) : saltFree,
+          salinity,
+          guesses,
+          first,
+          second,
+          V,
+          T,
+          tolerance};
+}
+
+// A search shows the zero of the form within 1e-8 of V; 1.002 co-volumes
+// from the co-volume a branch climbs 30 times as fast in ln T as in ln V,
+// so T is as near as that.
+constexpr double SteepBranchTolerance = 5e-7;
+
+// Points that searches found or now find, each near a point computed in
+// high precision.
+//
+// Traces of brine (water with its salt) add branches of the spinodal of
+// their own, near 766 K in CO2 at 25 %, and the spinodal with restarts
+// landed on them from volume to volume: from the window's own guesses the
+// search then ran out to 20 co-volumes and said "no solution" (water
+// 1e-12 and 1e-10 in CO2 at 25 %, 1e-8 in CO2–CH4 at 1 %, 1e-10 at 25 %,
+// 1e-8 in fourteen gases at 1 %), or reported that limit, or a point of
+// the other branch, as a critical point (593.94 cm³/mol from 4 and 3.5
+// co-volumes; 77.3024 cm³/mol at 362.927 K in CO2–CH4 at 1 %; a brine of
+// 99 % with a trace of CO at 655.036 K, where a true point lies at
+// 668.935 K on the other branch).
+//
+// The secant on T(V) with restarts also lost points that lie within the
+// guesses' reach where T(V) jumps between branches: CO2–H2S and N2–H2 said
+// "no solution", and water 0.1 % in CO2–N2 too at 1 % NaCl, while at 5 %
+// it reported 945.04 K at 207.6 cm³/mol, a point of the brine's own
+// branch, where the gases' point lies at 307.69 K, as it does without the
+// salt. The search now follows one branch at a time from the first guess,
+// the gas-like one first where the gases make most of the fluid and the
+// water's where it does (H2O–C2H6 with water 0.9, whose gas-like branch
+// has a point at 151.9 K).
+//
+// A point that the search ends on a millionth off the zero of the form is
+// reported at that zero: a brine of 99 % from typed guesses at 1.05 and
+// 1.1 co-volumes ended at 21.284864 cm³/mol, 668.935174 K.
+TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
+  MolecularMasses();
+  const Composition co2Ch4 = Fluid({{H2O, 1e-12}, {CO2, 0.666666666666}, {CH4, 0.333333333333}});
+  const Composition waterInCO2N2 = Fluid({{H2O, 0.001}, {CO2, 0.7992}, {N2, 0.1998}});
+  const Composition waterInCO2 = Fluid({{H2O, 0.3}, {CO2, 0.7}});
+  const Composition waterInIsobutane = Fluid({{H2O, 0.3}, {iC4H10, 0.7}});
+  const Composition sixGases = Fluid({{H2O, 0.183417},
+                                      {CH4, 0.251666},
+                                      {NH3, 0.155378},
+                                      {O2, 0.133814},
+                                      {C2H6, 0.26527809999999996},
+                                      {nC4H10, 0.0104469}});
+  const std::vector<Reference> cases = {
+      Row("water 1e-12 in CO2 at 25 %", Fluid({{H2O, 1e-12}, {CO2, 1 - 1e-12}}), 25, 114.254254693,
+          322.308668174),
+      Row("the same from 4 and 3.5 co-volumes", Fluid({{H2O, 1e-12}, {CO2, 1 - 1e-12}}), 25,
+          114.254254693, 322.308668174, Guesses::CoVolumes, 4, 3.5),
+      Row("water 1e-10 in CO2 at 25 %", Fluid({{H2O, 1e-10}, {CO2, 1 - 1e-10}}), 25, 114.254250338,
+          322.308669118),
+      Row("water 1e-12 in CO2-CH4 at 1 %", co2Ch4, 1, 81.437578777, 286.20791273),
+      Row("the same from 1.1 and 1.25 co-volumes, a point within their reach", co2Ch4, 1,
+          30.0326571727, 1200.39831595, Guesses::CoVolumes, 1.1, 1.25),
+      Row("water 1e-8 in CO2-CH4 at 1 %",
+          Fluid({{H2O, 1e-8}, {CO2, 0.66666666}, {CH4, 0.33333333}}), 1, 81.4375070126,
+          286.207901449),
+      Row("water 1e-10 in CO2-CH4 at 25 %",
+          Fluid({{H2O, 1e-10}, {CO2, 0.6666666666}, {CH4, 0.3333333333}}), 25, 81.4373708689,
+          286.207824718),
+      Row("water 1e-8 in fourteen gases at 1 %",
+          Fluid({{H2O, 1e-8},
+                 {CO2, 0.2},
+                 {CH4, 0.2},
+                 {N2, 0.1},
+                 {H2S, 0.05},
+                 {NH3, 0.05},
+                 {H2, 0.05},
+                 {O2, 0.05},
+                 {CO, 0.05},
+                 {Ar, 0.05},
+                 {C2H6, 0.05},
+                 {C3H8, 0.05},
+                 {iC4H10, 0.05},
+                 {nC4H10, 0.05 - 1e-8}}),
+          1, 98.1093104232, 290.475260763),
+      Row("CO 1e-12 in a brine of 99 %", Fluid({{H2O, 0.9}, {CO2, 0.099999999999}, {CO, 1e-12}}),
+          99, 21.284877865, 668.935182893, Guesses::CoVolumes, 1.6, 2),
+      Row("CO2-H2S", Fluid({{CO2, 0.75}, {H2S, 0.25}}), 0, 114.605042474, 318.70209931),
+      Row("N2-H2", Fluid({{N2, 0.5}, {H2, 0.5}}), 0, 43.7748053936, 136.535750769),
+      Row("O2-Ar from 100 and 100", Fluid({{O2, 0.5}, {Ar, 0.5}}), 0, 85.1243806366, 152.737811327,
+          Guesses::Typed, 100, 100),
+      Row("NH3-nC4H10 from 1.3 and 1.6 co-volumes", Fluid({{NH3, 0.7}, {nC4H10, 0.3}}), 0,
+          60.3679083315, 214.660499564, Guesses::CoVolumes, 1.3, 1.6),
+      Row("water 0.1 % in CO2-N2", waterInCO2N2, 0, 88.5156842675, 307.618336851),
+      Row("water 0.1 % in CO2-N2 at 1 %", waterInCO2N2, 1, 88.5059136736, 307.6254963),
+      Row("water 0.1 % in CO2-N2 at 5 %", waterInCO2N2, 5, 88.3040026287, 307.691077826),
+      Row("water 1e-6 in CO2-N2", Fluid({{H2O, 1e-6}, {CO2, 0.8}, {N2, 0.199999}}), 0, 89.940062681,
+          306.953619128),
+      Row("water 1e-4 in CO2 at 1 %", Fluid({{H2O, 1e-4}, {CO2, 0.9999}}), 1, 114.172525953,
+          322.36961712),
+      Row("water 0.9 in C2H6", Fluid({{H2O, 0.9}, {C2H6, 0.1}}), 0, 48.066569346, 800.179484996),
+      Row("brine of 99 % from 1.6 and 2 co-volumes", Fluid({{H2O, 0.9}, {CO2, 0.1}}), 99,
+          21.284877865, 668.935182893, Guesses::CoVolumes, 1.6, 2),
+      Row("water 0.3 in CO2 at 5 %", waterInCO2, 5, 62.2351931409, 444.017461542),
+      Row("the same from 62.3 and 62.0", waterInCO2, 5, 62.2351931409, 444.017461542,
+          Guesses::Typed, 62.3, 62.0),
+      Row("CO2-CO", Fluid({{CO2, 0.25}, {CO, 0.75}}), 0, 69.4389844935, 86.1739373108),
+      Row("H2O-C2H6", Fluid({{H2O, 0.5}, {C2H6, 0.5}}), 0, 85.1956914112, 199.056451381),
+      Row("water 0.1 % in CO2-N2 at 5 % from 35 and 100", waterInCO2N2, 5, 52.1827116793,
+          271.097822257, Guesses::Typed, 35, 100),
+      Row("water 5 % in CO2-C2H6", Fluid({{H2O, 0.05}, {CO2, 0.8075}, {C2H6, 0.1425}}), 0,
+          56.7132347361, 222.166544121),
+      Row("water 0.3 in iC4H10 at 5 % from 1.002 and 1.01 co-volumes", waterInIsobutane, 5,
+          60.7019968611, 894.815421902, Guesses::CoVolumes, 1.002, 1.01, SteepBranchTolerance),
+      Row("the same from 1.01 and 1.05 co-volumes", waterInIsobutane, 5, 60.6254396887,
+          384.05388135, Guesses::CoVolumes, 1.01, 1.05, SteepBranchTolerance),
+      Row("CO2-H2S from 114.60504 and 1e308", Fluid({{CO2, 0.75}, {H2S, 0.25}}), 0, 114.605042474,
+          318.70209931, Guesses::Typed, 114.60504, 1e308),
+      Row("CO2-CH4", Fluid({{CO2, 0.5}, {CH4, 0.5}}), 0, 57.6248821933, 118.718846424),
+      Row("H2O-CO2", Fluid({{H2O, 0.5}, {CO2, 0.5}}), 0, 82.4219973202, 2961.65626826),
+      Row("O2-Ar from 85 and 1e6", Fluid({{O2, 0.5}, {Ar, 0.5}}), 0, 85.1243806366, 152.737811327,
+          Guesses::Typed, 85, 1e6),
+      Row("six gases with a brine of 0.5 % from 1.1 and 1.25 co-volumes", sixGases, 0.5,
+          35.5141156347, 377.76722823, Guesses::CoVolumes, 1.1, 1.25),
+      Row("water 1e-6 in O2-C2H6-iC4H10 from 1.1 and 1.25 co-volumes",
+          Fluid({{H2O, 1e-6}, {O2, 0.0516943}, {C2H6, 0.8492635}, {iC4H10, 0.0990412}}), 0,
+          49.60589783, 3557.1355357, Guesses::CoVolumes, 1.1, 1.25),
+      Row("brine of 0.5 % with C3H8 from 1.1 and 1.25 co-volumes", Fluid({{H2O, 0.5}, {C3H8, 0.5}}),
+          0.5, 55.1161493496, 86.9743884527, Guesses::CoVolumes, 1.1, 1.25),
+      {"brine of 99 % with CO from typed guesses",
+       stability_fixtures::NinetyNinePercentBrineWithCO(), 99, Guesses::Typed, 10.80695, 11.32156,
+       21.2848807214, 668.935185227, 1e-9},
+      {"fifteen species", stability_fixtures::FifteenSpecies(),
+       states::SalinityOf(stability_fixtures::FifteenSpecies()), Guesses::Window, 0, 0,
+       82.1153059374, 777.109095905, 1e-9},
+  };
+  for (const Reference& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PseudoCriticalEstimate e = PseudoCritical(c.x, c.salinity);
+    const double b = bMixture(c.x, c.salinity);
+    double first = e.firstGuess, second = e.secondGuess;
+    if (c.guesses != Guesses::Window) {
+      const double unit = c.guesses == Guesses::CoVolumes ? b : 1.0;
+      first = c.firstGuess * unit;
+      second = c.secondGuess * unit;
+    }
+    const CriticalPointResult r = CriticalPointSearch(c.x, c.salinity, first, second, e.volume);
+    ASSERT_TRUE(r.found);
+    EXPECT_NEAR(r.volume, c.V, c.tolerance * c.V);
+    EXPECT_NEAR(r.temperature, c.T, c.tolerance * c.T);
+  }
+}
+
+// Equal guesses, or guesses with equal D, no longer end the search at the
+// first guess: the second is moved to 1.01 times the first once, and the
+// search goes on to the critical point the pseudo-critical guesses find.
+TEST(CriticalPointSearch, EqualGuessesStillSearch) {
+  MolecularMasses();
+  const Composition x = Fluid({{O2, 0.5}, {Ar, 0.5}});
+  const CriticalPointResult reference = SearchFromPseudoCritical(x);
+  ASSERT_TRUE(reference.found);
+  const CriticalPointResult r = CriticalPointSearch(x, 0, 86, 86, 0);
+  ASSERT_TRUE(r.found);
+  EXPECT_NEAR(r.volume, reference.volume, 1e-6 * reference.volume);
+  EXPECT_NE(r.volume, 86.0);
+}
+
+// A mixture search asked to stop returns at its next pass with nothing
+// found and nothing to leave behind.
+TEST(CriticalPointSearch, StopsWhenAsked) {
+  MolecularMasses();
+  SetBackgroundTask([] { return true; });
+  const CriticalPointResult r = SearchFromPseudoCritical(Fluid({{O2, 0.5}, {Ar, 0.5}}));
+  SetBackgroundTask(nullptr);
+  EXPECT_TRUE(r.stopped);
+  EXPECT_FALSE(r.found);
+  EXPECT_EQ(r.temperature, 0.0);
+  EXPECT_EQ(r.pressure, 0.0);
+}
+
+// A composition without any present component (the fluid window never
+// makes one) finds nothing and reads nothing out of bounds.
+TEST(CriticalPointSearch, EmptyFluidFindsNothing) {
+  const Composition empty{};
+  const PseudoCriticalEstimate e = PseudoCritical(empty, 0);
+  EXPECT_EQ(e.temperature, 0.0);
+  EXPECT_FALSE(CriticalPointSearch(empty, 0, e.firstGuess, e.secondGuess, e.volume).found);
+}
+
+}  // namespace

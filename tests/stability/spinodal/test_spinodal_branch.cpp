@@ -1,0 +1,102 @@
+#include "stability/spinodal/spinodal_branch.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "../stability_fixtures.h"
+#include "eos/components.h"
+#include "eos/fluids.h"
+#include "eos/mixing.h"
+#include "stability/spinodal/spinodal_temperature.h"
+
+namespace {
+
+using namespace Globals;
+
+// Water 0.1 % at 5 % NaCl in CO2 and N2: from 60 to 130 cm³/mol its
+// spinodal has a branch near that of the gases alone (285 to 309 K) and
+// others of the brine's own near 800 and 1050 K, on which the spinodal
+// with restarts lands.
+Composition GasesWithALittleBrine() {
+  return WithSalt(Fluid({{H2O, 0.001}, {CO2, 0.7992}, {N2, 0.1998}}), 5);
+}
+
+std::vector<SpinodalPoint> Walk(const Composition& x, double s, SpinodalPoint start, double limit) {
+  SpinodalBranchWalker walker(x, s, start, limit);
+  std::vector<SpinodalPoint> points{start};
+  while (const std::optional<SpinodalPoint> next = walker.Next())
+    points.push_back(*next);
+  return points;
+}
+
+// Every point is a root of the spinodal determinant, each step at most
+// 2 % of the volume, and the walk keeps to the branch it starts on (the
+// gases' own, within a few kelvin of the gases alone) out to its limit,
+// where the restarts jump to the brine's.
+TEST(SpinodalBranchWalker, StaysOnItsBranchOutToTheLimit) {
+  MolecularMasses();
+  const Composition x = GasesWithALittleBrine();
+  const Composition gases = Fluid({{CO2, 0.8}, {N2, 0.2}});
+  const double V0 = 111.93;
+  const double T0 = SpinodalTemperatureNear(x, 5, V0, SpinodalTemperature(gases, 0, V0), 0.1);
+  ASSERT_GT(T0, 0.0);
+  EXPECT_GT(SpinodalTemperature(x, 5, V0), 1000.0);
+  for (double limit : {60.0, 130.0}) {
+    SCOPED_TRACE(limit);
+    const std::vector<SpinodalPoint> points = Walk(x, 5, {V0, T0}, limit);
+    ASSERT_GT(points.size(), 10u);
+    EXPECT_EQ(points.back().V, limit);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      const SpinodalPoint& p = points[i];
+      EXPECT_LE(std::fabs(std::log(p.V / points[i - 1].V)),
+                SpinodalBranchWalker::MaxStep * (1 + 1e-12));
+      EXPECT_TRUE(stability_fixtures::SpinodalDeterminantChangesSign(x, 5, p.T, p.V)) << p.V;
+      EXPECT_NEAR(p.T, SpinodalTemperature(gases, 0, p.V), 5.0) << p.V;
+    }
+  }
+}
+
+// Between two points of a branch the root taken is the branch's: a root
+// between their temperatures, where the straight line between them puts
+// it within the spread of the two.
+TEST(SpinodalBranchWalker, TemperatureBetweenTwoPointsOfTheBranch) {
+  MolecularMasses();
+  const Composition x = GasesWithALittleBrine();
+  const std::vector<SpinodalPoint> points =
+      Walk(x, 5, {80, SpinodalTemperatureNear(x, 5, 80, 304, 0.1)}, 70);
+  ASSERT_GT(points.size(), 3u);
+  const SpinodalPoint a = points[points.size() - 2], b = points.back();
+  const double V = std::sqrt(a.V * b.V);
+  const double T = TemperatureBetween(x, 5, a, b, V);
+  EXPECT_TRUE(stability_fixtures::SpinodalDeterminantChangesSign(x, 5, T, V));
+  EXPECT_LT(T, std::max(a.T, b.T));
+  EXPECT_GT(T, std::min(a.T, b.T));
+}
+
+// Near the co-volume a branch climbs 5 to 30 times as fast in ln T as in
+// ln V (water 0.3 in iC4H10 at 5 % NaCl, near 400 K): a walk still leaves
+// its start there, both ways, on roots of the determinant.
+TEST(SpinodalBranchWalker, LeavesASteepStart) {
+  MolecularMasses();
+  const Composition x = WithSalt(Fluid({{H2O, 0.3}, {iC4H10, 0.7}}), 5);
+  const double b = bMixture(x, 5);
+  for (double multiple : {1.002, 1.01}) {
+    SCOPED_TRACE(multiple);
+    const double V0 = multiple * b;
+    const double T0 = SpinodalTemperatureNear(x, 5, V0, 400, 0.1);
+    ASSERT_GT(T0, 0.0);
+    for (double limit : {(1 + 1e-4) * b, 1.2 * b}) {
+      const std::vector<SpinodalPoint> points = Walk(x, 5, {V0, T0}, limit);
+      ASSERT_GT(points.size(), 3u) << limit;
+      for (std::size_t i = 1; i < points.size(); ++i) {
+        EXPECT_TRUE(
+            stability_fixtures::SpinodalDeterminantChangesSign(x, 5, points[i].T, points[i].V));
+      }
+    }
+  }
+}
+
+}  // namespace
