@@ -2,7 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
+#include <QScreen>
 #include <QTableWidget>
+#include <QTextLayout>
 #include <cmath>
 #include <functional>
 
@@ -79,10 +84,93 @@ Globals::IsochoreTable Table(const Fluid& fluid, double V, double before, double
                                maximumCelsius + Globals::ZeroCelsius, onRow);
 }
 
+// Lays out `text` in lines `width` wide, one below the other from the
+// top, broken between words where it can be and inside a word only where
+// the word is wider than a line: a path holds no spaces, and one folder's
+// name may be wider than the line. Returns their height.
+qreal LayOutLines(QTextLayout& text, qreal width) {
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  text.setTextOption(option);
+  text.beginLayout();
+  qreal height = 0;
+  for (QTextLine line = text.createLine(); line.isValid(); line = text.createLine()) {
+    line.setLineWidth(width);
+    line.setLeadingIncluded(true);
+    line.setPosition(QPointF(0, height));
+    height += line.height();
+  }
+  text.endLayout();
+  return height;
+}
+
+// The height that holds every line of the label's text at that width.
+int HeightToHold(const QLabel& label, int width) {
+  const QMargins margins = label.contentsMargins();
+  QTextLayout text(label.text(), label.font(), &label);
+  const qreal lines = LayOutLines(text, width - margins.left() - margins.right());
+  return static_cast<int>(std::ceil(lines)) + margins.top() + margins.bottom();
+}
+
+// Draws a label's text in the lines of LayOutLines: QLabel breaks between
+// words only, and a longer word, such as a path, runs out of sight.
+class BrokenAnywhere final : public QObject {
+ public:
+  explicit BrokenAnywhere(QLabel& label) : QObject(&label) { label.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* label = qobject_cast<QLabel*>(watched);
+    if (!label || event->type() != QEvent::Paint) return QObject::eventFilter(watched, event);
+    const QRect inside = label->contentsRect();
+    QTextLayout text(label->text(), label->font(), label);
+    LayOutLines(text, inside.width());
+    QPainter painter(label);
+    painter.setPen(label->palette().color(label->foregroundRole()));
+    text.draw(&painter, inside.topLeft());
+    return true;
+  }
+};
+
 }  // namespace
 
 Isochore::Isochore() {
   Build(Settings, Controls);
+  new BrokenAnywhere(control<QLabel>("ExportResult"));
+}
+
+// A path cut short, or its file's name out of sight, would not say where
+// the file is: the line grows downward, and the window with it, until it
+// holds all its text. Where the screen is not that tall, the window grows
+// only as much wider as the line then needs; a short line gives the window
+// back its size.
+void Isochore::ShowExportLine(const QString& text) {
+  // Back in its box of the table.
+  SetText("ExportResult", text);
+  auto& line = control<QLabel>("ExportResult");
+  const QPoint corner = line.pos();
+  const int below = Settings.height - line.geometry().bottom() - 1;
+  int width = line.width();
+  int height = HeightToHold(line, width);
+  if (height > line.height()) {
+    const QRect screenRoom = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - content().size();
+    const int tallest = screenRoom.height() - frame.height() - corner.y() - below;
+    if (height > tallest) {
+      int tooNarrow = width;
+      width = std::max(width, screenRoom.width() - frame.width() - 2 * corner.x());
+      while (width - tooNarrow > 1) {
+        const int middle = (tooNarrow + width) / 2;
+        (HeightToHold(line, middle) > tallest ? tooNarrow : width) = middle;
+      }
+      height = HeightToHold(line, width);
+    }
+  }
+  height = std::max(height, line.height());
+  line.resize(width, height);
+  content().setFixedSize(std::max(Settings.width, corner.x() + width + corner.x()),
+                         corner.y() + height + below);
+  layout()->activate();
 }
 
 void Isochore::Event_Activate() {
@@ -113,7 +201,7 @@ double Isochore::TakeMolarVolume(const Fluid& fluid) {
 // need not match.
 void Isochore::EmptyTable() {
   DeleteAllRows(List(*this));
-  SetText("ExportResult", QString());
+  ShowExportLine(QString());
 }
 
 // A refused entry leaves no table of earlier entries on show.
@@ -141,11 +229,11 @@ void Isochore::ForgetFluidResults() {
 // again.
 void Isochore::RefuseFluid(const QString& why) {
   ForgetFluidResults();
-  SetText("ExportResult", why);
+  ShowExportLine(why);
 }
 
 void Isochore::TakeBackFluidMessage() {
-  if (IsFluidMessage(Text("ExportResult"))) SetText("ExportResult", QString());
+  if (IsFluidMessage(Text("ExportResult"))) ShowExportLine(QString());
 }
 
 // Each row shows as soon as it is computed. A table stopped by closing the
@@ -165,12 +253,12 @@ void Isochore::calculate_Action() {
                    AddRow(list, {Str(row.temperatureCelsius), ResultText(row.pressure)});
                  });
   });
-  if (table.stopped) SetText("ExportResult", SearchStopped);
+  if (table.stopped) ShowExportLine(SearchStopped);
 }
 
 void Isochore::Export_Action() {
   // The line below the button only ever tells of this export.
-  SetText("ExportResult", QString());
+  ShowExportLine(QString());
   const std::optional<Fluid> fluid = AcceptedFluid();
   if (!fluid) return;
   const std::optional<Entries> entries = ReadEntries();
@@ -179,7 +267,7 @@ void Isochore::Export_Action() {
   // The file is named after the molar volume; only a finite number makes a
   // name, which then holds nothing but digits, sign, point and exponent.
   if (!std::isfinite(V)) {
-    SetText("ExportResult", QStringLiteral("export failed: no molar volume"));
+    ShowExportLine(QStringLiteral("export failed: no molar volume"));
     return;
   }
   // A stopped export writes nothing, which leaves an earlier file whole.
@@ -188,16 +276,16 @@ void Isochore::Export_Action() {
                  entries->step, entries->minimumCelsius, entries->maximumCelsius);
   });
   if (table.stopped) {
-    SetText("ExportResult", QStringLiteral("export ") + SearchStopped);
+    ShowExportLine(QStringLiteral("export ") + SearchStopped);
     return;
   }
   // Both outcomes name the file: a reason alone misleads where its folder
   // is gone.
   const ExportOutcome outcome = WriteIsochoreFile(Str(V) + ".txt", table.rows);
   const QString path = QDir::toNativeSeparators(outcome.path);
-  SetText("ExportResult", outcome.written ? QStringLiteral("written: ") + path
-                                          : QStringLiteral("export failed: cannot write ") + path +
-                                                QStringLiteral(": ") + outcome.error);
+  ShowExportLine(outcome.written ? QStringLiteral("written: ") + path
+                                 : QStringLiteral("export failed: cannot write ") + path +
+                                       QStringLiteral(": ") + outcome.error);
 }
 
 }  // namespace app

@@ -33,6 +33,8 @@ class Isochore : public Window {
   std::optional<Entries> ReadEntries();
   // Empties the table and the line that tells of the last export.
   void EmptyTable();
+  // Shows the line below the export button, all of it however long.
+  void ShowExportLine(const QString& text);
   // Shows the molar volume and, with a fluid, its density.
   void ShowMolarVolume(double V, const std::optional<Fluid>& fluid);
   // The stored molar volume, shown with its density for a table or an

@@ -1,6 +1,9 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -109,6 +112,51 @@ QByteArray ExpectedFile(double V, std::initializer_list<double> kelvins) {
   return text;
 }
 
+// How dark the image is within `area` (in widget pixels): the sum over its
+// pixels of their darkness, which a glyph's edges share between pixels
+// however it falls on them.
+int InkIn(const QImage& image, const QRect& area) {
+  const qreal scale = image.devicePixelRatio();
+  const QRect pixels = QRectF(QPointF(area.topLeft()) * scale, QSizeF(area.size()) * scale)
+                           .toAlignedRect()
+                           .intersected(image.rect());
+  int ink = 0;
+  for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+    for (int x = pixels.left(); x <= pixels.right(); ++x)
+      ink += 255 - qGray(image.pixel(x, y));
+  }
+  return ink;
+}
+
+// The ink of the text drawn in one line with room to spare.
+int InkOfOneLine(const QString& text, const QFont& font) {
+  const QFontMetrics metrics(font);
+  QImage image(metrics.horizontalAdvance(text) + 20, metrics.height() + 20, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(10, 10 + metrics.ascent(), text);
+  painter.end();
+  return InkIn(image, image.rect());
+}
+
+// The whole line below the export button is in sight: it lies within the
+// window, and the window within its screen, and the window shows as much
+// ink there as its text has in one line, so that no character runs out of
+// sight to the right or below.
+void ExpectWholeExportLineShown(Isochore& window) {
+  const auto& line = window.control<QLabel>("ExportResult");
+  const QByteArray what = line.text().toUtf8();
+  const QRect place(line.mapTo(&window, QPoint(0, 0)), line.size());
+  QVERIFY2(window.rect().contains(place), what);
+  QVERIFY2(window.screen()->availableGeometry().height() >= window.frameGeometry().height(), what);
+  const int shown = InkIn(window.grab().toImage(), place);
+  const int whole = InkOfOneLine(line.text(), line.font());
+  QVERIFY2(std::abs(shown - whole) <= whole / 1000,
+           qPrintable(QString("ink %1 of %2: %3").arg(shown).arg(whole).arg(line.text())));
+}
+
 }  // namespace
 
 class TestIsochoreWindow : public QObject {
@@ -135,6 +183,8 @@ class TestIsochoreWindow : public QObject {
   void newTableDropsTheLineOfAnEarlierExport();
   void secondExportReplacesTheFirstCompletely();
   void failedExportSaysWhyAndLeavesNoFile();
+  void exportTellsWhereTheFileWentInFull_data();
+  void exportTellsWhereTheFileWentInFull();
   void returnOnTheFocusedExportExports();
   void longTableShowsItsRowsAndWholeHeadings();
   void returningDuringTheTableKeepsItsRows();
@@ -332,6 +382,66 @@ void TestIsochoreWindow::failedExportSaysWhyAndLeavesNoFile() {
   QVERIFY2(shown.startsWith("export failed: cannot write " + tried + ": "), qPrintable(shown));
   QVERIFY(shown.size() > QString("export failed: cannot write " + tried + ": ").size());
   QVERIFY(QFileInfo("18.01528.txt").isDir());
+}
+
+void TestIsochoreWindow::exportTellsWhereTheFileWentInFull_data() {
+  QTest::addColumn<QStringList>("folders");
+  QTest::addColumn<QString>("afterwards");
+  QTest::addColumn<QString>("screenshot");
+  // More than 200 characters, one name wider than the line and with no
+  // place to break it between words.
+  const QStringList deep{"fluid-inclusions", "quartz-veins-of-the-northern-section-2024",
+                         "isochores_of_brine_with_carbon_dioxide_at_forty_cubic_centimetres",
+                         "bowers-helgeson", "exports-for-the-homogenisation-temperatures"};
+  QTest::newRow("removed folder") << QStringList{"gone"} << "removed" << QString();
+  QTest::newRow("folder removed and made again")
+      << QStringList{"again"} << "made again" << QString();
+  QTest::newRow("long path") << deep << "kept" << QString();
+  QTest::newRow("long path, removed") << deep << "removed"
+                                      << "IsochoreLongExportPath";
+  // Too many lines for the screen's height below the table.
+  QStringList deeper;
+  for (int i = 0; i < 8; ++i)
+    deeper += deep;
+  QTest::newRow("path too long for the screen, removed") << deeper << "removed"
+                                                         << "IsochoreExportPathLongerThanTheScreen";
+}
+
+// The program works in a folder that the user then removes, or removes
+// and makes again, before exporting. The line names the file by its whole
+// absolute path, and the system's reason where it could not be written;
+// however long, every line of it is in sight, and a short line gives the
+// window back its size.
+void TestIsochoreWindow::exportTellsWhereTheFileWentInFull() {
+  QFETCH(QStringList, folders);
+  QFETCH(QString, afterwards);
+  QFETCH(QString, screenshot);
+  Isochore& window = OpenOnWater();
+  const QSize tableSize = window.content().size();
+  Enter(window, "0", "100", "25");
+  const QString place = folder->filePath(folders.join(u'/'));
+  QVERIFY(QDir().mkpath(place));
+  QVERIFY(QDir::setCurrent(place));
+  if (afterwards != "kept") QVERIFY(QDir(folder->filePath(folders[0])).removeRecursively());
+  if (afterwards == "made again") QVERIFY(QDir().mkpath(place));
+  Click(window, "Export");
+  const QString path = QDir::toNativeSeparators(place + "/18.01528.txt");
+  if (folders.size() > 1) QVERIFY(path.size() > 200);
+  const QString told = afterwards == "removed"
+                           ? "export failed: cannot write " + path + ": No such file or directory"
+                           : "written: " + path;
+  QCOMPARE(Shown(window, "ExportResult"), told);
+  if (afterwards != "removed") {
+    QCOMPARE(FileBytes(place + "/18.01528.txt"),
+             ExpectedFile(18.01528, {273.15, 298.15, 323.15, 348.15, 373.15}));
+  }
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  ExpectWholeExportLineShown(window);
+  if (QTest::currentTestFailed()) return;
+  if (!screenshot.isEmpty()) SaveScreenshot(window, screenshot);
+  Click(window, "calculate");
+  QCOMPARE(Shown(window, "ExportResult"), QString());
+  QCOMPARE(window.content().size(), tableSize);
 }
 
 // Return presses the focused "export", not the default "calculate"; from
