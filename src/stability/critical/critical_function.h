@@ -1,6 +1,7 @@
 #pragma once
 
 #include "eos/types.h"
+#include "stability/matrices/cofactor_matrix.h"
 
 namespace Globals {
 
@@ -20,7 +21,9 @@ double CriticalFunction(const Composition& x, double salinity, double T, double 
 // the critical points; this one tends to that fluid's critical function
 // as the traces vanish (a trace's diagonal R·T/x_t multiplies the
 // determinant once through its own row and once through the gradient),
-// and vanishes at the critical points of the fluid with the traces.
-double SearchCriticalFunction(const Composition& x, double salinity, double T, double V);
+// and vanishes at the critical points of the fluid with the traces. The
+// cofactors of the critical matrix are taken as method says.
+double SearchCriticalFunction(const Composition& x, double salinity, double T, double V,
+                              Cofactors method = Cofactors::OfEachMinor);
 
 }  // namespace Globals

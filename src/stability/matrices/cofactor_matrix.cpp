@@ -1,6 +1,8 @@
 #include "stability/matrices/cofactor_matrix.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "stability/matrices/lu_determinant.h"
 
@@ -19,12 +21,78 @@ void FillMinor(const StabilityMatrix& M, int n, int i, int j, StabilityMatrix& m
   }
 }
 
+// det(P) of the permutation that takes row k to rowOrder[k]: −1 for each
+// cycle of even length.
+double PermutationSign(const std::vector<int>& rowOrder) {
+  std::vector<bool> seen(rowOrder.size(), false);
+  double sign = 1.0;
+  for (std::size_t start = 0; start < rowOrder.size(); ++start) {
+    std::size_t length = 0;
+    for (std::size_t k = start; !seen[k]; k = static_cast<std::size_t>(rowOrder[k])) {
+      seen[k] = true;
+      ++length;
+    }
+    if (length % 2 == 0 && length > 0) sign = -sign;
+  }
+  return sign;
+}
+
+// The cofactors are the transposed adjugate, which one decomposition
+// M = Pᵀ·L·U gives as adj(U)·L⁻¹·det(P)·P: adj(L) = L⁻¹ for the unit lower
+// factor, and adj(U), upper triangular, holds on its diagonal the product
+// of the other pivots and above it what back substitution of
+// U·adj(U) = det(U)·I leaves. No step divides a product by the pivot that
+// vanishes where M is singular, as a spinodal matrix is at its root.
+StabilityMatrix FromOneDecomposition(const StabilityMatrix& M, int n) {
+  StabilityMatrix LU(n);
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j)
+      LU(i, j) = M(i, j);
+  }
+  std::vector<int> rowOrder;
+  LuDeterminant(LU, rowOrder);
+  const double permutationSign = PermutationSign(rowOrder);
+  StabilityMatrix adjU(n);
+  for (int j = 0; j < n; ++j) {
+    double others = 1.0;
+    for (int k = 0; k < n; ++k) {
+      if (k != j) others *= LU(k, k);
+    }
+    adjU(j, j) = others;
+    for (int i = j - 1; i >= 0; --i) {
+      double sum = 0.0;
+      for (int k = i + 1; k <= j; ++k)
+        sum += LU(i, k) * adjU(k, j);
+      adjU(i, j) = -sum / LU(i, i);
+    }
+  }
+  // Row r of adj(U)·L⁻¹ solves y·L = row r of adj(U), from the last
+  // column; its column k belongs to row rowOrder[k] of M.
+  StabilityMatrix C(n);
+  std::vector<double> y(static_cast<std::size_t>(n));
+  for (int r = 0; r < n; ++r) {
+    for (int j = n - 1; j >= 0; --j) {
+      double value = adjU(r, j);
+      for (int k = j + 1; k < n; ++k)
+        value -= y[k] * LU(k, j);
+      y[j] = value;
+    }
+    for (int k = 0; k < n; ++k) {
+      const double cofactor = permutationSign * y[k];
+      const bool cut = std::isfinite(cofactor) && std::fabs(cofactor) <= ZeroDeterminant;
+      C(rowOrder[k], r) = cut ? 0.0 : cofactor;
+    }
+  }
+  return C;
+}
+
 }  // namespace
 
 // Every position gets its cofactor, also where M holds 0.0: the cofactor
 // does not depend on the element at its own position.
-StabilityMatrix CofactorMatrix(const StabilityMatrix& M) {
+StabilityMatrix CofactorMatrix(const StabilityMatrix& M, Cofactors method) {
   const int n = std::min(M.Rows(), M.Columns());
+  if (method == Cofactors::FromOneDecomposition) return FromOneDecomposition(M, n);
   StabilityMatrix C(n);
   StabilityMatrix minor(std::max(n - 1, 0));
   for (int i = 0; i < n; ++i) {

@@ -24,11 +24,11 @@ StabilityMatrix CriticalMatrix(const Composition& x, double salinity, double T, 
 }
 
 StabilityMatrix CriticalMatrixOf(const AmountDerivatives& d, double T, double V,
-                                 const StabilityVariables& variables) {
+                                 const StabilityVariables& variables, Cofactors method) {
   StabilityMatrix Q = SpinodalMatrixOf(d, T, V, variables);
   const int m = d.Count();
   if (m == 0) return Q;
-  const StabilityMatrix C = CofactorMatrix(Q);
+  const StabilityMatrix C = CofactorMatrix(Q, method);
   const ThirdDerivatives t = ThirdDerivativesOf(d, T, V);
   // The amount held fixed has no entry: index 0 is V.
   std::vector<double> gradient(static_cast<std::size_t>(m));

@@ -2,6 +2,7 @@
 
 #include "eos/types.h"
 #include "stability/matrices/amount_derivatives.h"
+#include "stability/matrices/cofactor_matrix.h"
 #include "stability/matrices/stability_matrix.h"
 #include "stability/matrices/stability_variables.h"
 
@@ -15,9 +16,11 @@ namespace Globals {
 StabilityMatrix CriticalMatrix(const Composition& x, double salinity, double T, double V);
 
 // The same by other variables (SpinodalMatrixOf), from mixture parameters
-// that hold the third amount derivatives.
+// that hold the third amount derivatives, with the cofactors taken as
+// method says.
 StabilityMatrix CriticalMatrixOf(const AmountDerivatives& d, double T, double V,
-                                 const StabilityVariables& variables);
+                                 const StabilityVariables& variables,
+                                 Cofactors method = Cofactors::OfEachMinor);
 
 // Σ_a Σ_b C(a, b)·D(a, b), rows outer and columns inner.
 double JacobiSum(const StabilityMatrix& C, const StabilityMatrix& D);

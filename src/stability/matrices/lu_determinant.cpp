@@ -9,9 +9,6 @@
 namespace Globals {
 namespace {
 
-// Below this magnitude a determinant counts as zero.
-constexpr double ZeroDeterminant = 1e-12;
-
 // 1/(largest magnitude) of each row; 0.0 for a row of zeros.
 std::vector<double> RowScales(const StabilityMatrix& M, int n) {
   std::vector<double> scale(static_cast<std::size_t>(n), 0.0);

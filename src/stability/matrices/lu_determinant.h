@@ -6,6 +6,9 @@
 
 namespace Globals {
 
+// At or below this magnitude a determinant of the cut kind counts as zero.
+inline constexpr double ZeroDeterminant = 1e-12;
+
 // Stands in for a pivot that came out exactly zero.
 inline constexpr double ZeroPivot = 1e-30;
 

@@ -73,9 +73,7 @@ struct Failure {
 // because the null vector of the spinodal matrix has a last component of
 // 0, and the cubic form along it is far from 0: a brine of 10 % from
 // 15.57376887 and 16.3524573135 used to give 29.7796 cm³/mol, 582.835 K
-// and −42.25 MPa. So it does where the form was taken to vanish below 1e-6
-// of the sum of its terms' magnitudes (CH4–N2–iC4H10 at 0.43 K: judged in
-// high precision, the form keeps its sign there), and where it lies at the
+// and −42.25 MPa. So it does where the form lies at the
 // level of its rounding, of either sign from one volume to the next, at
 // the reach's lower limit (water 0.1 % in CO2–CH4–N2 from 38.07703 and
 // 46.86404 used to give 29.2929526 cm³/mol, 271.595 K and 7.7e5 MPa: in
@@ -83,13 +81,13 @@ struct Failure {
 // the same in CH4–CO2–N2–H2S from 1.1 and 1.25 co-volumes). Where the
 // window's guesses for CO2–CH4 and H2O–CO2, guesses of 85 and 1e6 for
 // O2–Ar, and 1.1 and 1.25 co-volumes for six gases with a brine of 0.5 %,
-// a trace of water in O2–C2H6–iC4H10 and a brine of 0.5 % with C3H8 used to
-// end so or on a false point, the search now finds a true one within the
+// a trace of water in O2–C2H6–iC4H10, a brine of 0.5 % with C3H8 and
+// CH4–N2–iC4H10 (0.43 K, where the form keeps its sign) used to end so or
+// on a false point, the search now finds a true one within the
 // guesses' reach (the table of points computed in high precision below).
 TEST(CriticalPointSearch, NoCriticalPointWhereTheConditionsFail) {
   MolecularMasses();
   const Composition o2Ar = Fluid({{O2, 0.5}, {Ar, 0.5}});
-  const Composition coldGases = Fluid({{CH4, 0.269271}, {N2, 0.512553}, {iC4H10, 0.218176}});
   const Composition waterInThreeGases =
       Fluid({{H2O, 0.001}, {CO2, 0.5993999999999999}, {CH4, 0.24975}, {N2, 0.14984999999999998}});
   const Composition waterInFourGases =
@@ -99,13 +97,11 @@ TEST(CriticalPointSearch, NoCriticalPointWhereTheConditionsFail) {
     const double coVolume = bMixture(x, s);
     return std::pair{first * coVolume, second * coVolume};
   };
-  const auto [coldFirst, coldSecond] = at(coldGases, 0, 1.1, 1.25);
   const auto [fourFirst, fourSecond] = at(waterInFourGases, 0, 1.1, 1.25);
   const std::vector<Failure> failures = {
       {"guesses of 0", o2Ar, 0, 0},
       {"guess below b", o2Ar, 10, 85},
       {"brine of 10 %", stability_fixtures::TenPercentBrine(), 15.57376887, 16.3524573135, 10},
-      {"CH4-N2-iC4H10", coldGases, coldFirst, coldSecond},
       {"water 0.1 % in CO2-CH4-N2", waterInThreeGases, 38.07703, 46.86404},
       {"water 0.1 % in CH4-CO2-N2-H2S", waterInFourGases, fourFirst, fourSecond}};
   for (const Failure& c : failures) {
@@ -362,7 +358,7 @@ TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
       Row("water 5 % in CO2-C2H6", Fluid({{H2O, 0.05}, {CO2, 0.8075}, {C2H6, 0.1425}}), 0,
           56.7132347361, 222.166544121),
       Row("water 0.3 in iC4H10 at 5 % from 1.002 and 1.01 co-volumes", waterInIsobutane, 5,
-          60.7019968611, 894.815421902, Guesses::CoVolumes, 1.002, 1.01, SteepBranchTolerance),
+          60.6254396887, 384.05388135, Guesses::CoVolumes, 1.002, 1.01, SteepBranchTolerance),
       Row("the same from 1.01 and 1.05 co-volumes", waterInIsobutane, 5, 60.6254396887,
           384.05388135, Guesses::CoVolumes, 1.01, 1.05, SteepBranchTolerance),
       Row("CO2-H2S from 114.60504 and 1e308", Fluid({{CO2, 0.75}, {H2S, 0.25}}), 0, 114.605042474,
@@ -376,6 +372,9 @@ TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
       Row("water 1e-6 in O2-C2H6-iC4H10 from 1.1 and 1.25 co-volumes",
           Fluid({{H2O, 1e-6}, {O2, 0.0516943}, {C2H6, 0.8492635}, {iC4H10, 0.0990412}}), 0,
           49.60589783, 3557.1355357, Guesses::CoVolumes, 1.1, 1.25),
+      Row("CH4-N2-iC4H10 from 1.1 and 1.25 co-volumes",
+          Fluid({{CH4, 0.269271}, {N2, 0.512553}, {iC4H10, 0.218176}}), 0, 39.3993580715,
+          0.197453772957, Guesses::CoVolumes, 1.1, 1.25),
       Row("brine of 0.5 % with C3H8 from 1.1 and 1.25 co-volumes", Fluid({{H2O, 0.5}, {C3H8, 0.5}}),
           0.5, 55.1161493496, 86.9743884527, Guesses::CoVolumes, 1.1, 1.25),
       {"brine of 99 % with CO from typed guesses",

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -41,9 +42,12 @@ TEST(CofactorMatrix, HandWorkedCofactors) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const StabilityMatrix before = c.M;
-    ExpectEqualMatrices(CofactorMatrix(c.M), c.cofactors);
-    ExpectEqualMatrices(c.M, before);
+    for (Globals::Cofactors method :
+         {Globals::Cofactors::OfEachMinor, Globals::Cofactors::FromOneDecomposition}) {
+      const StabilityMatrix before = c.M;
+      ExpectEqualMatrices(CofactorMatrix(c.M, method), c.cofactors);
+      ExpectEqualMatrices(c.M, before);
+    }
   }
 }
 
@@ -59,6 +63,32 @@ TEST(CofactorMatrix, ExpandsTheDeterminantAlongEveryRow) {
     for (int j = 0; j < 4; ++j)
       sum += M(i, j) * C(i, j);
     EXPECT_NEAR(sum, det, 1e-12 * std::fabs(det)) << "row " << i;
+  }
+}
+
+// The cofactors from one decomposition are those of each minor, also where
+// the matrix is singular (a spinodal matrix at its root, whose cofactors
+// the critical matrix takes) and where its rows lie twelve orders of
+// magnitude apart (a trace's row).
+TEST(CofactorMatrix, OneDecompositionGivesEachMinorsCofactor) {
+  const StabilityMatrix singular = {
+      {4.0, -2.0, 1.0, 3.0}, {-2.0, 5.0, 0.5, 1.0}, {2.0, 3.0, 1.5, 4.0}, {1.0, 0.25, -3.0, 2.0}};
+  StabilityMatrix trace = singular;
+  for (int j = 0; j < 4; ++j)
+    trace(0, j) *= 1e-12;
+  for (const StabilityMatrix& M : {singular, trace}) {
+    const StabilityMatrix ofEachMinor = CofactorMatrix(M, Globals::Cofactors::OfEachMinor);
+    const StabilityMatrix fromOne = CofactorMatrix(M, Globals::Cofactors::FromOneDecomposition);
+    double largest = 0.0;
+    for (int i = 0; i < 4; ++i) {
+      for (int j = 0; j < 4; ++j)
+        largest = std::max(largest, std::fabs(ofEachMinor(i, j)));
+    }
+    ASSERT_GT(largest, 0.0);
+    for (int i = 0; i < 4; ++i) {
+      for (int j = 0; j < 4; ++j)
+        EXPECT_NEAR(fromOne(i, j), ofEachMinor(i, j), 1e-13 * largest) << i << ", " << j;
+    }
   }
 }
 
