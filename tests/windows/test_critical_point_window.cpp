@@ -77,6 +77,8 @@ class TestCriticalPointWindow : public QObject {
   void mixtureCriticalPointLiesWhereTheCriticalFunctionChangesSign();
   void criticalPointWithinTheGuessesReach_data();
   void criticalPointWithinTheGuessesReach();
+  void typedGuessesFindThePointWithinTheirReach_data();
+  void typedGuessesFindThePointWithinTheirReach();
   void noCriticalPointShowsNoSolution_data();
   void noCriticalPointShowsNoSolution();
   void refusesGuessesThatAreNotWholeNumbers_data();
@@ -201,6 +203,45 @@ void TestCriticalPointWindow::criticalPointWithinTheGuessesReach() {
       {{"H2Onumber", "0.001"}, {"CO2number", "0.7992"}, {"N2number", "0.1998"}}, salt.constData());
   Click(window, "calculate");
   // The window shows seven digits.
+  QVERIFY2(NearRelative(ShownNumber(window, "ResultV"), V, 1e-6),
+           qPrintable(Shown(window, "ResultV")));
+  QVERIFY2(NearRelative(ShownNumber(window, "ResultT"), T, 1e-6),
+           qPrintable(Shown(window, "ResultT")));
+}
+
+void TestCriticalPointWindow::typedGuessesFindThePointWithinTheirReach_data() {
+  QTest::addColumn<QString>("fluid");
+  QTest::addColumn<QString>("firstGuess");
+  QTest::addColumn<QString>("secondGuess");
+  QTest::addColumn<double>("V");
+  QTest::addColumn<double>("T");
+  QTest::newRow("a third branch") << "water"
+                                  << "62.3"
+                                  << "62.0" << 62.2351931409 << 444.017461542;
+  QTest::newRow("a guess far beyond 20 co-volumes") << "H2S"
+                                                    << "114.60504"
+                                                    << "1e308" << 114.605042474 << 318.70209931;
+}
+
+// Typed guesses either side of a critical point find it: water 0.3 in CO2
+// at 5 % NaCl, whose point lies on neither the branch nearest the gas's
+// own spinodal nor the one the restarts reach (the window showed 944.55 K
+// at 181.6 cm³/mol, outside the guesses' reach), and CO2 with H2S, where a
+// second guess beyond 20 co-volumes stands for 20 (the window said "no
+// solution"). Points computed in high precision by
+// tests/stability/critical_points.py.
+void TestCriticalPointWindow::typedGuessesFindThePointWithinTheirReach() {
+  QFETCH(QString, fluid);
+  QFETCH(QString, firstGuess);
+  QFETCH(QString, secondGuess);
+  QFETCH(double, V);
+  QFETCH(double, T);
+  CriticalPointWindow& window = fluid == "water"
+                                    ? OpenFor({{"H2Onumber", "0.3"}, {"CO2number", "0.7"}}, "5")
+                                    : OpenFor({{"CO2number", "0.75"}, {"H2Snumber", "0.25"}});
+  TypeInto(window, "dataEntry1", firstGuess);
+  TypeInto(window, "dataEntry2", secondGuess);
+  Click(window, "calculate");
   QVERIFY2(NearRelative(ShownNumber(window, "ResultV"), V, 1e-6),
            qPrintable(Shown(window, "ResultV")));
   QVERIFY2(NearRelative(ShownNumber(window, "ResultT"), T, 1e-6),
