@@ -18,9 +18,10 @@ constexpr int BracketPasses = 100;
 
 // A walk evaluates the critical function at every step of every branch it
 // follows, and its cofactors from one decomposition cost a small part of
-// those of each minor (at fifteen components, half the walk). The secant beyond the reach
-// keeps the cofactors of each minor: over up to a thousand passes its path
-// rests on every rounding of D, and the points it reaches were found so.
+// those of each minor (at fifteen components, half the walk). The secant
+// beyond the reach keeps the cofactors of each minor: over up to a
+// thousand passes its path rests on every rounding of D, and the points it
+// reaches were found so.
 SpinodalValue At(const Composition& x, double salinity, SpinodalPoint p) {
   return {p.V, p.T, SearchCriticalFunction(x, salinity, p.T, p.V, Cofactors::FromOneDecomposition)};
 }

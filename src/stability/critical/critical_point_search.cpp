@@ -151,23 +151,28 @@ CriticalPointResult MixtureSearch(const Composition& x, double salinity, double 
   // within the reach, every other branch through either end of it. A
   // branch followed to an end is not followed again from there.
   const SearchTarget target{firstGuess, PseudoCritical(x, salinity).temperature};
-  std::vector<SpinodalPoint> followed;
-  for (const std::vector<double>& volumes :
-       {std::vector<double>{firstGuess}, std::vector<double>{lower, upper}}) {
+  const auto alongBranchesFrom = [&](const std::vector<double>& volumes,
+                                     const std::vector<SpinodalPoint>& followed) {
     std::vector<SpinodalPoint> starts;
     for (double V : volumes) {
-      if (V == firstGuess && volumes.size() > 1) continue;
       for (double T : BranchStarts(x, salinity, V, followed))
         starts.push_back({V, T});
     }
-    const BranchOutcome along =
-        CriticalPointAlongBranches(x, salinity, starts, lower, upper, target);
-    if (along.stopped) return {.stopped = true};
-    if (along.criticalPoint)
-      return Result(x, salinity, true, along.criticalPoint->V, along.criticalPoint->T);
-    followed.insert(followed.end(), along.limitsReached.begin(), along.limitsReached.end());
-    if (RunBackgroundTask()) return {.stopped = true};
+    return CriticalPointAlongBranches(x, salinity, starts, lower, upper, target);
+  };
+  BranchOutcome along = alongBranchesFrom({firstGuess}, {});
+  // The scan of every root takes no stop between its temperatures.
+  if (along.stopped || RunBackgroundTask()) return {.stopped = true};
+  if (!along.criticalPoint) {
+    std::vector<double> ends;
+    for (double V : {lower, upper}) {
+      if (V != firstGuess) ends.push_back(V);
+    }
+    along = alongBranchesFrom(ends, along.limitsReached);
+    if (along.stopped || RunBackgroundTask()) return {.stopped = true};
   }
+  if (along.criticalPoint)
+    return Result(x, salinity, true, along.criticalPoint->V, along.criticalPoint->T);
   // Beyond the reach: the secant, first along the branch of the fluid
   // without its traces, then wherever the restarts lead.
   const Composition withoutTraces = WithoutTraces(x);
