@@ -23,6 +23,7 @@
 #include "app/long_run.h"
 #include "app/menu_bar.h"
 #include "app/shapes.h"
+#include "app/wrapped_label.h"
 
 namespace app {
 namespace {
@@ -56,10 +57,10 @@ QFont FontOf(const ControlSettings& settings, const QWidget& widget) {
 }
 
 QLabel* MakeLabel(const ControlRecord& record, const QString& text, QWidget& parent) {
-  auto* label = new QLabel(text, &parent);
+  auto* label =
+      record.settings.multiline ? new WrappedLabel(text, &parent) : new QLabel(text, &parent);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(HorizontalAlignment(record.settings.align) | Qt::AlignTop);
-  label->setWordWrap(record.settings.multiline);
   return label;
 }
 

@@ -4,16 +4,15 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
-#include <QPainter>
 #include <QScreen>
 #include <QTableWidget>
-#include <QTextLayout>
 #include <cmath>
 #include <functional>
 
 #include "app/listbox.h"
 #include "app/long_run.h"
 #include "app/number_text.h"
+#include "app/wrapped_label.h"
 #include "eos/constants.h"
 #include "eos/equation_of_state.h"
 #include "eos/isochore.h"
@@ -84,59 +83,10 @@ Globals::IsochoreTable Table(const Fluid& fluid, double V, double before, double
                                maximumCelsius + Globals::ZeroCelsius, onRow);
 }
 
-// Lays out `text` in lines `width` wide, one below the other from the
-// top, broken between words where it can be and inside a word only where
-// the word is wider than a line: a path holds no spaces, and one folder's
-// name may be wider than the line. Returns their height.
-qreal LayOutLines(QTextLayout& text, qreal width) {
-  QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  text.setTextOption(option);
-  text.beginLayout();
-  qreal height = 0;
-  for (QTextLine line = text.createLine(); line.isValid(); line = text.createLine()) {
-    line.setLineWidth(width);
-    line.setLeadingIncluded(true);
-    line.setPosition(QPointF(0, height));
-    height += line.height();
-  }
-  text.endLayout();
-  return height;
-}
-
-// The height that holds every line of the label's text at that width.
-int HeightToHold(const QLabel& label, int width) {
-  const QMargins margins = label.contentsMargins();
-  QTextLayout text(label.text(), label.font(), &label);
-  const qreal lines = LayOutLines(text, width - margins.left() - margins.right());
-  return static_cast<int>(std::ceil(lines)) + margins.top() + margins.bottom();
-}
-
-// Draws a label's text in the lines of LayOutLines: QLabel breaks between
-// words only, and a longer word, such as a path, runs out of sight.
-class BrokenAnywhere final : public QObject {
- public:
-  explicit BrokenAnywhere(QLabel& label) : QObject(&label) { label.installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* label = qobject_cast<QLabel*>(watched);
-    if (!label || event->type() != QEvent::Paint) return QObject::eventFilter(watched, event);
-    const QRect inside = label->contentsRect();
-    QTextLayout text(label->text(), label->font(), label);
-    LayOutLines(text, inside.width());
-    QPainter painter(label);
-    painter.setPen(label->palette().color(label->foregroundRole()));
-    text.draw(&painter, inside.topLeft());
-    return true;
-  }
-};
-
 }  // namespace
 
 Isochore::Isochore() {
   Build(Settings, Controls);
-  new BrokenAnywhere(control<QLabel>("ExportResult"));
 }
 
 // A path cut short, or its file's name out of sight, would not say where
@@ -151,7 +101,7 @@ void Isochore::ShowExportLine(const QString& text) {
   const QPoint corner = line.pos();
   const int below = Settings.height - line.geometry().bottom() - 1;
   int width = line.width();
-  int height = HeightToHold(line, width);
+  int height = HeightToHoldText(line, width);
   if (height > line.height()) {
     const QRect screenRoom = screen()->availableGeometry();
     const QSize frame = frameGeometry().size() - content().size();
@@ -161,9 +111,9 @@ void Isochore::ShowExportLine(const QString& text) {
       width = std::max(width, screenRoom.width() - frame.width() - 2 * corner.x());
       while (width - tooNarrow > 1) {
         const int middle = (tooNarrow + width) / 2;
-        (HeightToHold(line, middle) > tallest ? tooNarrow : width) = middle;
+        (HeightToHoldText(line, middle) > tallest ? tooNarrow : width) = middle;
       }
-      height = HeightToHold(line, width);
+      height = HeightToHoldText(line, width);
     }
   }
   height = std::max(height, line.height());
