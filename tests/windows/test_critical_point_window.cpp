@@ -77,8 +77,6 @@ class TestCriticalPointWindow : public QObject {
   void mixtureCriticalPointLiesWhereTheCriticalFunctionChangesSign();
   void criticalPointWithinTheGuessesReach_data();
   void criticalPointWithinTheGuessesReach();
-  void typedGuessesFindThePointWithinTheirReach_data();
-  void typedGuessesFindThePointWithinTheirReach();
   void noCriticalPointShowsNoSolution_data();
   void noCriticalPointShowsNoSolution();
   void refusesGuessesThatAreNotWholeNumbers_data();
@@ -180,68 +178,60 @@ void TestCriticalPointWindow::mixtureCriticalPointLiesWhereTheCriticalFunctionCh
 }
 
 void TestCriticalPointWindow::criticalPointWithinTheGuessesReach_data() {
-  QTest::addColumn<QString>("salinity");
-  QTest::addColumn<double>("V");
-  QTest::addColumn<double>("T");
-  QTest::newRow("no salt") << "0" << 88.5156842675 << 307.618336851;
-  QTest::newRow("1 % NaCl") << "1" << 88.5059136736 << 307.6254963;
-  QTest::newRow("5 % NaCl") << "5" << 88.3040026287 << 307.691077826;
-}
-
-// Water 0.1 % in CO2 and N2, from the window's own guesses: the gases'
-// critical point, which a few millionths of salt move by a few
-// thousandths of a kelvin (points computed in high precision by
-// tests/stability/critical_points.py). At 1 % the window said "no
-// solution", at 5 % 945.04 K at 207.6 cm³/mol, on a branch of the
-// spinodal of the brine's own.
-void TestCriticalPointWindow::criticalPointWithinTheGuessesReach() {
-  QFETCH(QString, salinity);
-  QFETCH(double, V);
-  QFETCH(double, T);
-  const QByteArray salt = salinity.toLatin1();
-  CriticalPointWindow& window = OpenFor(
-      {{"H2Onumber", "0.001"}, {"CO2number", "0.7992"}, {"N2number", "0.1998"}}, salt.constData());
-  Click(window, "calculate");
-  // The window shows seven digits.
-  QVERIFY2(NearRelative(ShownNumber(window, "ResultV"), V, 1e-6),
-           qPrintable(Shown(window, "ResultV")));
-  QVERIFY2(NearRelative(ShownNumber(window, "ResultT"), T, 1e-6),
-           qPrintable(Shown(window, "ResultT")));
-}
-
-void TestCriticalPointWindow::typedGuessesFindThePointWithinTheirReach_data() {
   QTest::addColumn<QString>("fluid");
+  QTest::addColumn<QString>("salinity");
+  // Typed guesses; none for the window's own.
   QTest::addColumn<QString>("firstGuess");
   QTest::addColumn<QString>("secondGuess");
   QTest::addColumn<double>("V");
   QTest::addColumn<double>("T");
-  QTest::newRow("a third branch") << "water"
+  const QString waterTrace = "water 0.1 % in CO2-N2", water = "water 0.3 in CO2";
+  QTest::newRow("no salt") << waterTrace << "0" << QString() << QString() << 88.5156842675
+                           << 307.618336851;
+  QTest::newRow("1 % NaCl") << waterTrace << "1" << QString() << QString() << 88.5059136736
+                            << 307.6254963;
+  QTest::newRow("5 % NaCl") << waterTrace << "5" << QString() << QString() << 88.3040026287
+                            << 307.691077826;
+  QTest::newRow("a third branch") << water << "5"
                                   << "62.3"
                                   << "62.0" << 62.2351931409 << 444.017461542;
-  QTest::newRow("a guess far beyond 20 co-volumes") << "H2S"
+  QTest::newRow("a guess far beyond 20 co-volumes") << "CO2-H2S"
+                                                    << "0"
                                                     << "114.60504"
                                                     << "1e308" << 114.605042474 << 318.70209931;
 }
 
-// Typed guesses either side of a critical point find it: water 0.3 in CO2
-// at 5 % NaCl, whose point lies on neither the branch nearest the gas's
-// own spinodal nor the one the restarts reach (the window showed 944.55 K
-// at 181.6 cm³/mol, outside the guesses' reach), and CO2 with H2S, where a
-// second guess beyond 20 co-volumes stands for 20 (the window said "no
-// solution"). Points computed in high precision by
+// Water 0.1 % in CO2 and N2, from the window's own guesses: the gases'
+// critical point, which a few millionths of salt move by a few
+// thousandths of a kelvin. At 1 % the window said "no solution", at 5 %
+// 945.04 K at 207.6 cm³/mol, on a branch of the spinodal of the brine's
+// own. Typed guesses either side of a critical point find it: water 0.3
+// in CO2 at 5 % NaCl, whose point lies on neither the branch nearest the
+// gas's own spinodal nor the one the restarts reach (the window showed
+// 944.55 K at 181.6 cm³/mol, outside the guesses' reach), and CO2 with
+// H2S, where a second guess beyond 20 co-volumes stands for 20 (the window
+// said "no solution"). Points computed in high precision by
 // tests/stability/critical_points.py.
-void TestCriticalPointWindow::typedGuessesFindThePointWithinTheirReach() {
+void TestCriticalPointWindow::criticalPointWithinTheGuessesReach() {
   QFETCH(QString, fluid);
+  QFETCH(QString, salinity);
   QFETCH(QString, firstGuess);
   QFETCH(QString, secondGuess);
   QFETCH(double, V);
   QFETCH(double, T);
-  CriticalPointWindow& window = fluid == "water"
-                                    ? OpenFor({{"H2Onumber", "0.3"}, {"CO2number", "0.7"}}, "5")
-                                    : OpenFor({{"CO2number", "0.75"}, {"H2Snumber", "0.25"}});
-  TypeInto(window, "dataEntry1", firstGuess);
-  TypeInto(window, "dataEntry2", secondGuess);
+  const QByteArray salt = salinity.toLatin1();
+  CriticalPointWindow& window =
+      fluid == "CO2-H2S" ? OpenFor({{"CO2number", "0.75"}, {"H2Snumber", "0.25"}}, salt.constData())
+      : fluid == "water 0.3 in CO2"
+          ? OpenFor({{"H2Onumber", "0.3"}, {"CO2number", "0.7"}}, salt.constData())
+          : OpenFor({{"H2Onumber", "0.001"}, {"CO2number", "0.7992"}, {"N2number", "0.1998"}},
+                    salt.constData());
+  if (!firstGuess.isEmpty()) {
+    TypeInto(window, "dataEntry1", firstGuess);
+    TypeInto(window, "dataEntry2", secondGuess);
+  }
   Click(window, "calculate");
+  // The window shows seven digits.
   QVERIFY2(NearRelative(ShownNumber(window, "ResultV"), V, 1e-6),
            qPrintable(Shown(window, "ResultV")));
   QVERIFY2(NearRelative(ShownNumber(window, "ResultT"), T, 1e-6),
