@@ -12,11 +12,11 @@ double CriticalFunction(const Composition& x, double salinity, double T, double 
 }
 
 double SearchCriticalFunction(const Composition& x, double salinity, double T, double V,
-                              Cofactors method) {
+                              Cofactors method, Permutations permutations) {
   if (!(T > 0.0)) return 0.0;
   const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Third);
   const StabilityVariables variables = SearchVariables(d);
-  StabilityMatrix M = CriticalMatrixOf(d, T, V, variables, method);
+  StabilityMatrix M = CriticalMatrixOf(d, T, V, variables, method, permutations);
   // Row by row, so that no product of many traces' factors leaves the
   // range of a double. The last row holds the gradient in place of the
   // spinodal matrix's own.

@@ -2,6 +2,7 @@
 
 #include "eos/types.h"
 #include "stability/matrices/cofactor_matrix.h"
+#include "stability/matrices/derivative_matrix.h"
 
 namespace Globals {
 
@@ -22,8 +23,10 @@ double CriticalFunction(const Composition& x, double salinity, double T, double 
 // as the traces vanish (a trace's diagonal R·T/x_t multiplies the
 // determinant once through its own row and once through the gradient),
 // and vanishes at the critical points of the fluid with the traces. The
-// cofactors of the critical matrix are taken as method says.
+// cofactors and third derivatives of the critical matrix are taken as
+// method and permutations say.
 double SearchCriticalFunction(const Composition& x, double salinity, double T, double V,
-                              Cofactors method = Cofactors::OfEachMinor);
+                              Cofactors method = Cofactors::OfEachMinor,
+                              Permutations permutations = Permutations::EachEvaluated);
 
 }  // namespace Globals

@@ -26,6 +26,18 @@ SpinodalValue At(const Composition& x, double salinity, SpinodalPoint p) {
   return {p.V, p.T, SearchCriticalFunction(x, salinity, p.T, p.V, Cofactors::FromOneDecomposition)};
 }
 
+// The sign of D at each step needs only one evaluation of each third
+// derivative for all orders of its indices, at a sixth of the cost; where
+// it changes, the walk closes in on the change with D as above. Where D is
+// poorly determined (thousands of kelvin, near the co-volume) the point it
+// closes in on lies where rounding leaves D's sign, and whether the cubic
+// form shows a change of sign there rests on that rounding.
+SpinodalValue SignAt(const Composition& x, double salinity, SpinodalPoint p) {
+  return {p.V, p.T,
+          SearchCriticalFunction(x, salinity, p.T, p.V, Cofactors::FromOneDecomposition,
+                                 Permutations::OneForAll)};
+}
+
 // The volume between a and b, two points of one branch whose D have
 // opposite signs, where D changes sign, closed in on by regula falsi in
 // its Illinois form; none where the branch is lost between them.
@@ -107,10 +119,13 @@ BranchOutcome CriticalPointAlongBranches(const Composition& x, double salinity,
         outcome.limitsReached.push_back({side->last.V, side->last.T});
       continue;
     }
-    const SpinodalValue point = At(x, salinity, *next);
+    const SpinodalValue point = SignAt(x, salinity, *next);
     const SpinodalValue before = std::exchange(side->last, point);
     if (point.value == 0 || OppositeSigns(before.value, point.value)) {
-      const std::optional<SpinodalPoint> zero = SignChangeBetween(x, salinity, before, point);
+      const SpinodalValue a = At(x, salinity, {before.V, before.T});
+      const SpinodalValue b = At(x, salinity, {point.V, point.T});
+      if (!(b.value == 0 || OppositeSigns(a.value, b.value))) continue;
+      const std::optional<SpinodalPoint> zero = SignChangeBetween(x, salinity, a, b);
       if (!zero || OnLimit(zero->V, side->limit)) continue;
       if (auto critical = CriticalPointNear(x, salinity, zero->T, zero->V)) offer(*critical);
     }

@@ -24,12 +24,13 @@ StabilityMatrix CriticalMatrix(const Composition& x, double salinity, double T, 
 }
 
 StabilityMatrix CriticalMatrixOf(const AmountDerivatives& d, double T, double V,
-                                 const StabilityVariables& variables, Cofactors method) {
+                                 const StabilityVariables& variables, Cofactors method,
+                                 Permutations permutations) {
   StabilityMatrix Q = SpinodalMatrixOf(d, T, V, variables);
   const int m = d.Count();
   if (m == 0) return Q;
   const StabilityMatrix C = CofactorMatrix(Q, method);
-  const ThirdDerivatives t = ThirdDerivativesOf(d, T, V);
+  const ThirdDerivatives t = ThirdDerivativesOf(d, T, V, permutations);
   // The amount held fixed has no entry: index 0 is V.
   std::vector<double> gradient(static_cast<std::size_t>(m));
   for (int i = 0; i < m; ++i)

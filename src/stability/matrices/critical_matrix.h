@@ -3,6 +3,7 @@
 #include "eos/types.h"
 #include "stability/matrices/amount_derivatives.h"
 #include "stability/matrices/cofactor_matrix.h"
+#include "stability/matrices/derivative_matrix.h"
 #include "stability/matrices/stability_matrix.h"
 #include "stability/matrices/stability_variables.h"
 
@@ -16,11 +17,12 @@ namespace Globals {
 StabilityMatrix CriticalMatrix(const Composition& x, double salinity, double T, double V);
 
 // The same by other variables (SpinodalMatrixOf), from mixture parameters
-// that hold the third amount derivatives, with the cofactors taken as
-// method says.
+// that hold the third amount derivatives, with the cofactors and the
+// third derivatives taken as method and permutations say.
 StabilityMatrix CriticalMatrixOf(const AmountDerivatives& d, double T, double V,
                                  const StabilityVariables& variables,
-                                 Cofactors method = Cofactors::OfEachMinor);
+                                 Cofactors method = Cofactors::OfEachMinor,
+                                 Permutations permutations = Permutations::EachEvaluated);
 
 // Σ_a Σ_b C(a, b)·D(a, b), rows outer and columns inner.
 double JacobiSum(const StabilityMatrix& C, const StabilityMatrix& D);

@@ -7,7 +7,8 @@
 
 namespace Globals {
 
-ThirdDerivatives ThirdDerivativesOf(const AmountDerivatives& d, double T, double V) {
+ThirdDerivatives ThirdDerivativesOf(const AmountDerivatives& d, double T, double V,
+                                    Permutations permutations) {
   const int m = d.Count();
   ThirdDerivatives t;
   t.count = m;
@@ -15,15 +16,31 @@ ThirdDerivatives ThirdDerivativesOf(const AmountDerivatives& d, double T, double
   t.VVV = HelmholtzVVV(d, at);
   for (int p = 0; p < m; ++p)
     t.VVi.push_back(HelmholtzVVi(d, at, p));
-  t.Vij.reserve(static_cast<std::size_t>(m * m));
-  t.ijk.reserve(static_cast<std::size_t>(m * m * m));
-  // Every ordered pair and triple in its own pass, none copied from a
-  // permutation.
+  t.Vij.resize(static_cast<std::size_t>(m * m));
+  t.ijk.resize(static_cast<std::size_t>(m * m * m));
+  const auto pair = [m](int p, int q) { return static_cast<std::size_t>(p * m + q); };
+  const auto triple = [m](int p, int q, int u) {
+    return static_cast<std::size_t>((p * m + q) * m + u);
+  };
+  if (permutations == Permutations::EachEvaluated) {
+    for (int p = 0; p < m; ++p) {
+      for (int q = 0; q < m; ++q) {
+        t.Vij[pair(p, q)] = HelmholtzVij(d, at, p, q);
+        for (int u = 0; u < m; ++u)
+          t.ijk[triple(p, q, u)] = HelmholtzIJK(d, at, p, q, u);
+      }
+    }
+    return t;
+  }
   for (int p = 0; p < m; ++p) {
-    for (int q = 0; q < m; ++q) {
-      t.Vij.push_back(HelmholtzVij(d, at, p, q));
-      for (int u = 0; u < m; ++u)
-        t.ijk.push_back(HelmholtzIJK(d, at, p, q, u));
+    for (int q = p; q < m; ++q) {
+      t.Vij[pair(p, q)] = t.Vij[pair(q, p)] = HelmholtzVij(d, at, p, q);
+      for (int u = q; u < m; ++u) {
+        const double value = HelmholtzIJK(d, at, p, q, u);
+        for (std::size_t i : {triple(p, q, u), triple(p, u, q), triple(q, p, u), triple(q, u, p),
+                              triple(u, p, q), triple(u, q, p)})
+          t.ijk[i] = value;
+      }
     }
   }
   return t;

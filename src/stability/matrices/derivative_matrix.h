@@ -21,8 +21,15 @@ struct ThirdDerivatives {
   std::vector<double> ijk;  // [(p·m + q)·m + u]
 };
 
+// The derivatives are symmetric in their indices, and equal for all
+// orders of them but for rounding. Each ordered pair and triple may be
+// evaluated on its own, or once, in ascending order, for all its
+// permutations, at a sixth of the cost.
+enum class Permutations { EachEvaluated, OneForAll };
+
 // Needs the third amount derivatives in d.
-ThirdDerivatives ThirdDerivativesOf(const AmountDerivatives& d, double T, double V);
+ThirdDerivatives ThirdDerivativesOf(const AmountDerivatives& d, double T, double V,
+                                    Permutations permutations = Permutations::EachEvaluated);
 
 // The derivative of every element of the spinodal matrix by one variable:
 // by V for position −1 (Volume), by the amount of the present component at

@@ -91,6 +91,36 @@ TEST(DerivativeMatrix, SatisfiesEulerHomogeneity) {
   }
 }
 
+// Each set of indices evaluated once stands for all its orders: the
+// derivatives are then exactly symmetric, and those of each order
+// evaluated on its own differ from them by rounding only.
+TEST(DerivativeMatrix, OneEvaluationForAllPermutations) {
+  for (const State& f : TestStates()) {
+    SCOPED_TRACE(f.name);
+    const AmountDerivatives d = AmountDerivativesOf(f.x, f.s, f.T, DerivativeOrder::Third);
+    const ThirdDerivatives each = ThirdDerivativesOf(d, f.T, f.V, Permutations::EachEvaluated);
+    const ThirdDerivatives once = ThirdDerivativesOf(d, f.T, f.V, Permutations::OneForAll);
+    const int m = d.Count();
+    for (int position = -1; position < m; ++position) {
+      const StabilityMatrix E = DerivativeMatrixOf(each, position);
+      const StabilityMatrix O = DerivativeMatrixOf(once, position);
+      ExpectMatrixNear(O, E, 1e-13);
+      for (int p = 0; p < m; ++p) {
+        for (int q = 0; q < m; ++q) {
+          EXPECT_EQ(O(p, q), O(q, p)) << position << ": (" << p << ", " << q << ")";
+          // Index i ≥ 1 of the matrix is the amount at position i: the
+          // derivative by that at position of the element (p, q) is the
+          // derivative by that at q of the element (p, position).
+          if (position >= 1 && q >= 1) {
+            EXPECT_EQ(O(p, q), DerivativeMatrixOf(once, q)(p, position))
+                << position << ": (" << p << ", " << q << ")";
+          }
+        }
+      }
+    }
+  }
+}
+
 // An absent component, and an index that names no component, give an
 // m × m matrix of zeros without reading outside any array.
 TEST(DerivativeMatrix, AbsentOrUnknownVariableGivesZeros) {
