@@ -85,6 +85,24 @@ double LuDeterminant(StabilityMatrix& M, std::vector<int>& rowOrder) {
   return Decomposed(M, &rowOrder);
 }
 
+int LuDeterminantSign(StabilityMatrix& M) {
+  std::vector<int> rowOrder;
+  Decomposed(M, &rowOrder);
+  int sign = 1;
+  for (int j = 0; j < static_cast<int>(rowOrder.size()); ++j) {
+    const double pivot = M(j, j);
+    if (pivot == ZeroPivot || !std::isfinite(pivot)) return 0;
+    if (pivot < 0) sign = -sign;
+    // Each interchange that puts row j's own back in place flips the sign.
+    if (rowOrder[j] != j) {
+      const auto home = std::find(rowOrder.begin() + j, rowOrder.end(), j);
+      std::iter_swap(rowOrder.begin() + j, home);
+      sign = -sign;
+    }
+  }
+  return sign;
+}
+
 double Det_LU_Decomposition(StabilityMatrix& M) {
   const double det = LuDeterminant(M);
   if (std::isfinite(det) && std::fabs(det) <= ZeroDeterminant) return 0.0;

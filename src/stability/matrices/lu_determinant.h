@@ -24,6 +24,12 @@ double LuDeterminant(StabilityMatrix& M);
 // from: the factors are those of M's rows in the order rowOrder.
 double LuDeterminant(StabilityMatrix& M, std::vector<int>& rowOrder);
 
+// The sign of the same determinant from the signs of the factors' pivots
+// and of the row interchanges, where the product of the pivots may leave
+// the range of a double: 0 where a pivot is zero (ZeroPivot) or not a
+// finite number. M is left holding the factors.
+int LuDeterminantSign(StabilityMatrix& M);
+
 // The same, where a finite determinant of magnitude 1e-12 or less is
 // returned as exactly 0.0; one that is not a number is returned as such.
 // The cofactors of the critical matrix are taken with this cut.

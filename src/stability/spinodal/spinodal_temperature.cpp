@@ -49,12 +49,27 @@ constexpr double LowestSpinodalTemperature = 0.1;
 // also cancels the T those diagonals bring; with Tref fixed for the search
 // the determinant keeps a factor T per trace, a positive one that leaves
 // the roots where they are but changes the secant's path (TraceRows).
-double SpinodalDeterminant(const Composition& x, double salinity, double T, double V, double Tref) {
+StabilityMatrix FollowedMatrix(const Composition& x, double salinity, double T, double V,
+                               double Tref) {
   const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Second);
   StabilityMatrix A = AmountMatrixOf(d, T, V);
   for (int p = 0; p < d.Count(); ++p)
     A.ScaleRow(p, TraceRowFactor(d, p, Tref));
+  return A;
+}
+
+double SpinodalDeterminant(const Composition& x, double salinity, double T, double V, double Tref) {
+  StabilityMatrix A = FollowedMatrix(x, salinity, T, V, Tref);
   return LuDeterminant(A);
+}
+
+// Its sign, also where the determinant leaves the range of a double (at
+// fifteen components below about 100 K); 0 where a pivot vanishes. Where
+// the judged sign is not 0, this one is the same but for rounding that
+// the judged one leaves out.
+int FollowedSign(const Composition& x, double salinity, double T, double V) {
+  StabilityMatrix A = FollowedMatrix(x, salinity, T, V, T);
+  return LuDeterminantSign(A);
 }
 
 // The sign of the spinodal determinant at T, 0 where rounding may have
@@ -64,6 +79,10 @@ double SpinodalDeterminant(const Composition& x, double salinity, double T, doub
 int SpinodalSign(const Composition& x, double salinity, double T, double V) {
   const AmountDerivatives d =
       AmountDerivativesOf(x, salinity, T, DerivativeOrder::Second, Rounding::Bounded);
+  // Where the attraction leaves the range of a double (at fifteen
+  // components below about 100 K), every element is infinite or not a
+  // number, and no sign can be read.
+  if (!std::isfinite(d.attraction)) return 0;
   const SummedMatrix A = AmountMatrixTerms(d, T, V);
   const int sign = DeterminantSignOf(A.values, A.magnitudes).Sign();
   if (sign != 0) return sign;
@@ -240,19 +259,65 @@ constexpr double ScanFactor = 1.02;
 std::vector<double> SpinodalTemperaturesAt(const Composition& x, double salinity, double V) {
   std::vector<double> roots;
   if (PresentComponents(x).empty()) return roots;
-  double lo = LowestSpinodalTemperature;
-  int loSign = SpinodalSign(x, salinity, lo, V);
-  for (double T = lo * ScanFactor; T <= HighestScannedTemperature; T *= ScanFactor) {
-    const int sign = SpinodalSign(x, salinity, T, V);
-    // Where rounding may have set the sign, the scan reads on to the next
-    // one it can rely on.
-    if (sign == 0) continue;
+  // The scan reads the judged sign at each temperature, skips those that
+  // rounding may have set, and closes in on the root between two that are
+  // opposite. A judged sign costs several times the determinant the secant
+  // follows, whose sign is the judged one wherever that is not 0; so the
+  // signs of that determinant divide the temperatures into runs of one
+  // sign, and within a run only the first and last judged signs that are
+  // not 0 can change what the scan does: they are sought from either end.
+  std::vector<double> temperatures{LowestSpinodalTemperature};
+  for (double T = LowestSpinodalTemperature * ScanFactor; T <= HighestScannedTemperature;
+       T *= ScanFactor)
+    temperatures.push_back(T);
+  const int count = static_cast<int>(temperatures.size());
+  std::vector<int> followed(static_cast<std::size_t>(count));
+  for (int k = 0; k < count; ++k)
+    followed[k] = FollowedSign(x, salinity, temperatures[k], V);
+  const auto judged = [&](int k) { return SpinodalSign(x, salinity, temperatures[k], V); };
+
+  int lo = 0, loSign = judged(0);
+  // One judged sign, as the scan takes it: where rounding may have set it,
+  // the scan reads on to the next one it can rely on.
+  const auto take = [&](int k, int sign) {
+    if (sign == 0) return;
     if (sign == -loSign) {
-      const double root = RootBetween(x, salinity, V, lo, loSign, T);
+      const double root = RootBetween(x, salinity, V, temperatures[lo], loSign, temperatures[k]);
       if (RootDemonstrated(x, salinity, V, root)) roots.push_back(root);
     }
-    lo = T;
+    lo = k;
     loSign = sign;
+  };
+  // Each judged sign of the temperatures from first to end, in order.
+  const auto takeEach = [&](int first, int end) {
+    for (int k = first; k < end; ++k)
+      take(k, judged(k));
+  };
+  for (int first = 1; first < count;) {
+    // A run: temperatures whose followed signs are one and the same, but
+    // for a sign of 0, which stands alone.
+    const int runSign = followed[first];
+    int end = first + 1;
+    while (end < count && runSign != 0 && followed[end] == runSign)
+      ++end;
+    int k = first, sign = judged(k);
+    while (sign == 0 && k + 1 < end)
+      sign = judged(++k);
+    take(k, sign);
+    if (sign != 0 && sign == runSign) {
+      // The signs between the first and the last that are not 0 are the
+      // run's, and only move the scan's lower end on to the last.
+      int last = end - 1, lastSign = 0;
+      while (last > k && (lastSign = judged(last)) == 0)
+        --last;
+      if (last > k && lastSign == runSign) lo = last;
+      if (last > k && lastSign != runSign) takeEach(k + 1, end);
+    } else if (sign != 0) {
+      // Where the followed sign misleads, every judged sign of the run
+      // counts.
+      takeEach(k + 1, end);
+    }
+    first = end;
   }
   return roots;
 }

@@ -116,4 +116,39 @@ TEST(LUDeterminant, NonFiniteDeterminantsAreNotCutToZero) {
   EXPECT_EQ(Det_LU_Decomposition(withInf), inf);
 }
 
+// The sign from the factors is that of the determinant, also where the
+// product of the pivots overflows, and 0 where a pivot vanishes or is not
+// a number.
+TEST(LUDeterminant, SignFromTheFactors) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct SignCase {
+    const char* name;
+    StabilityMatrix M;
+    int sign;
+  };
+  const std::vector<SignCase> cases = {
+      {"one interchange", {{0, 1}, {1, 0}}, -1},
+      {"tie to the later row", {{4, 3}, {6, 3}}, -1},
+      {"pivoting needed",
+       {{0.0, 2.5, -1.0, 4.0}, {3.0, 1e-3, 7.0, -2.0}, {-6.0, 0.5, 2.0, 1.0}, {1.0, 8.0, -3.0, 0.25}},
+       1},
+      {"a cycle of three rows", {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, 1},
+      {"product beyond the range, negative",
+       {{0, 1e200, 0}, {1e200, 0, 0}, {0, 0, 1e200}},
+       -1},
+      {"product beyond the range, positive", {{-1e200, 0}, {0, -1e200}}, 1},
+      {"singular", {{1, 2}, {2, 4}}, 0},
+      {"not a number", {{1.0, nan}, {0.5, 2.0}}, 0},
+  };
+  for (SignCase c : cases) {
+    SCOPED_TRACE(c.name);
+    StabilityMatrix product = c.M;
+    const double det = Det_LU_Decomposition(product);
+    if (std::isfinite(det) && det != 0) {
+      EXPECT_EQ((det > 0) - (det < 0), c.sign);
+    }
+    EXPECT_EQ(Globals::LuDeterminantSign(c.M), c.sign);
+  }
+}
+
 }  // namespace
