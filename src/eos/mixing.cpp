@@ -1,5 +1,6 @@
 #include "eos/mixing.h"
 
+#include <array>
 #include <cmath>
 
 #include "eos/attraction_correlations.h"
@@ -110,7 +111,25 @@ AttractionMatrix AttractionMatrixAt(double salinity, double T) {
   return AttractionMatrixOf(AttractionBase(salinity, T), salinity, T);
 }
 
-AttractionMatrix AttractionMatrixOf(ComponentVector g, double salinity, double T) {
+namespace {
+
+// A cross term, formed alike wherever it is needed: from the table's, or
+// from the base values g.
+double CrossTermOf(const AttractionMatrix& table, const ComponentVector& g, Component i,
+                   Component j) {
+  return IsTableBase(i) && IsTableBase(j) ? table[i][j] : CrossTerm(g[i], g[j]);
+}
+
+// Components in ascending order, at most all of them.
+struct Components {
+  std::array<Component, ComponentCount> list{};
+  int count = 0;
+};
+
+// The matrix with the cross terms of every pair of the components among,
+// and those of NaCl and H2O with CO2; the others 0.
+AttractionMatrix AttractionMatrixAmong(ComponentVector g, double salinity, double T,
+                                       const Components& among) {
   const double t = T - ZeroCelsius;
   AttractionMatrix m{};
   for (Component k = H2S; k < ComponentCount; ++k)
@@ -125,14 +144,19 @@ AttractionMatrix AttractionMatrixOf(ComponentVector g, double salinity, double T
   for (double& gi : g) {
     if (gi < 0) gi = 0;
   }
+  for (Component k = 0; k < ComponentCount; ++k) {
+    if (m[k][k] < 0) m[k][k] = 0;
+  }
   // A cross term is the same for both orders of its pair.
   const AttractionMatrix& table = FromTheTable().cross;
-  for (Component i = 0; i < ComponentCount; ++i) {
-    if (m[i][i] < 0) m[i][i] = 0;
-    for (Component j = i + 1; j < ComponentCount; ++j) {
-      m[i][j] = m[j][i] = IsTableBase(i) && IsTableBase(j) ? table[i][j] : CrossTerm(g[i], g[j]);
+  for (int a = 0; a < among.count; ++a) {
+    for (int c = a + 1; c < among.count; ++c) {
+      const Component i = among.list[a], j = among.list[c];
+      m[i][j] = m[j][i] = CrossTermOf(table, g, i, j);
     }
   }
+  for (Component brine : {NaCl, H2O})
+    m[brine][CO2] = m[CO2][brine] = CrossTermOf(table, g, brine, CO2);
   m[NaCl][H2O] = m[NaCl][NaCl];
   m[H2O][NaCl] = m[H2O][H2O];
 
@@ -142,6 +166,24 @@ AttractionMatrix AttractionMatrixOf(ComponentVector g, double salinity, double T
   m[NaCl][CO2] = m[NaCl][CO2] + association;
   m[CO2][NaCl] = m[NaCl][CO2];
   return m;
+}
+
+}  // namespace
+
+AttractionMatrix AttractionMatrixOf(ComponentVector g, double salinity, double T) {
+  Components every;
+  for (Component k = 0; k < ComponentCount; ++k)
+    every.list[every.count++] = k;
+  return AttractionMatrixAmong(g, salinity, T, every);
+}
+
+AttractionMatrix AttractionMatrixOfPresent(ComponentVector g, double salinity, double T,
+                                           const Composition& x) {
+  Components present;
+  for (Component k = 0; k < ComponentCount; ++k) {
+    if (x[k] > 0) present.list[present.count++] = k;
+  }
+  return AttractionMatrixAmong(g, salinity, T, present);
 }
 
 double aMixture(const Composition& x, double salinity, double T) {

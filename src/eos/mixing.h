@@ -32,6 +32,13 @@ ComponentVector CoVolumes(double salinity);
 AttractionMatrix AttractionMatrixAt(double salinity, double T);
 // The same from the base values g = AttractionBase(salinity, T).
 AttractionMatrix AttractionMatrixOf(ComponentVector g, double salinity, double T);
+// The same with only the cross terms that the amount derivatives of the
+// components present in x read, the others 0: those of pairs of present
+// components, and those of NaCl and H2O with CO2, which the bounds on
+// their rounding read. Every diagonal entry is there. At a fraction of
+// the cost where few components are present.
+AttractionMatrix AttractionMatrixOfPresent(ComponentVector g, double salinity, double T,
+                                           const Composition& x);
 
 // Base values g_k whose geometric means sqrt(g_i·g_j) are aMixture's cross
 // terms, before aMixture replaces negative ones by 0: N2's is negative above

@@ -37,13 +37,16 @@ double TimesBrineBase(const MixtureParameters& p, double factor) {
   return factor == 0 ? 0.0 : p.base[NaCl] * factor;
 }
 
-MixtureParameters MixtureParametersAt(const Composition& x, double salinity, double T) {
+MixtureParameters MixtureParametersAt(const Composition& x, double salinity, double T,
+                                      CrossTerms crossTerms) {
   MixtureParameters p;
   p.x = x;
   p.salinity = salinity;
   p.T = T;
   p.base = AttractionBase(salinity, T);
-  p.attraction = AttractionMatrixOf(p.base, salinity, T);
+  p.attraction = crossTerms == CrossTerms::All
+                     ? AttractionMatrixOf(p.base, salinity, T)
+                     : AttractionMatrixOfPresent(p.base, salinity, T, x);
   p.coVolume = CoVolumes(salinity);
   p.mixtureAttraction = QuadraticSum(x, p.attraction);
   p.mixtureCoVolume = LinearSum(x, p.coVolume);

@@ -56,7 +56,13 @@ struct MixtureParameters {
 // a base of 0 is 0.
 double TimesBrineBase(const MixtureParameters& p, double factor);
 
-MixtureParameters MixtureParametersAt(const Composition& x, double salinity, double T);
+// Which cross terms of the attraction matrix a record holds: every one,
+// or those that the amount derivatives of the present components read
+// (AttractionMatrixOfPresent), the others 0.
+enum class CrossTerms { All, OfPresent };
+
+MixtureParameters MixtureParametersAt(const Composition& x, double salinity, double T,
+                                      CrossTerms crossTerms = CrossTerms::All);
 
 // Chain rule for u(w(n)) with u′, u″, u‴ (slopes) the derivatives by w.
 BrineAmountDerivatives AlongSalinity(const BrineAmountDerivatives& w,

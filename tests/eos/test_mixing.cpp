@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "eos/components.h"
 #include "eos/constants.h"
@@ -123,6 +125,42 @@ TEST(Mixing, CrossTermOfABaseOfZeroIsZero) {
   EXPECT_EQ(a[H2O][N2], 0.0);
   EXPECT_EQ(a[N2][NaCl], 0.0);
   EXPECT_TRUE(std::isinf(a[H2O][CO2]));
+}
+
+// The matrix of the present components holds the whole matrix's entries,
+// to the last digit, for every pair of present components, for NaCl and
+// H2O with CO2 and on the diagonal, and 0 elsewhere.
+TEST(Mixing, MatrixOfThePresentHoldsTheirEntries) {
+  struct Case {
+    const char* name;
+    Composition x;
+    double salinity, T;
+  };
+  const std::vector<Case> cases = {
+      {"water and CO2", Fluid({{H2O, 0.9}, {CO2, 0.1}}), 0, 650},
+      {"a brine with gases", Fluid({{NaCl, 0.02}, {H2O, 0.8}, {CH4, 0.1}, {N2, 0.08}}), 7, 500},
+      {"gases without CO2 below the association overflow", Fluid({{Ar, 0.3}, {H2S, 0.7}}), 0, 70},
+      {"one gas", Pure(nC4H10), 0, 400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ComponentVector g = AttractionBase(c.salinity, c.T);
+    const AttractionMatrix whole = AttractionMatrixOf(g, c.salinity, c.T);
+    const AttractionMatrix present = AttractionMatrixOfPresent(g, c.salinity, c.T, c.x);
+    for (Component i = 0; i < ComponentCount; ++i) {
+      for (Component j = 0; j < ComponentCount; ++j) {
+        const bool brineWithCO2 = (i == CO2 && j <= H2O) || (j == CO2 && i <= H2O);
+        const bool held = i == j || (c.x[i] > 0 && c.x[j] > 0) || brineWithCO2 ||
+                          (i <= H2O && j <= H2O);
+        if (held) {
+          EXPECT_EQ(std::memcmp(&present[i][j], &whole[i][j], sizeof(double)), 0)
+              << i << ", " << j;
+        } else {
+          EXPECT_EQ(present[i][j], 0.0) << i << ", " << j;
+        }
+      }
+    }
+  }
 }
 
 TEST(A0, AtZeroSalinityAndZeroCelsius) {

@@ -55,7 +55,7 @@ void BoundRounding(AmountDerivatives& d, const MixtureParameters& mixture) {
 // rebuilt per index set, and no module array is read.
 AmountDerivatives AmountDerivativesOf(const Composition& x, double salinity, double T,
                                       DerivativeOrder order, Rounding rounding) {
-  const MixtureParameters mixture = MixtureParametersAt(x, salinity, T);
+  const MixtureParameters mixture = MixtureParametersAt(x, salinity, T, CrossTerms::OfPresent);
   AmountDerivatives d;
   d.present = PresentComponents(x);
   const int m = d.Count();
