@@ -21,22 +21,6 @@ void FillMinor(const StabilityMatrix& M, int n, int i, int j, StabilityMatrix& m
   }
 }
 
-// det(P) of the permutation that takes row k to rowOrder[k]: −1 for each
-// cycle of even length.
-double PermutationSign(const std::vector<int>& rowOrder) {
-  std::vector<bool> seen(rowOrder.size(), false);
-  double sign = 1.0;
-  for (std::size_t start = 0; start < rowOrder.size(); ++start) {
-    std::size_t length = 0;
-    for (std::size_t k = start; !seen[k]; k = static_cast<std::size_t>(rowOrder[k])) {
-      seen[k] = true;
-      ++length;
-    }
-    if (length % 2 == 0 && length > 0) sign = -sign;
-  }
-  return sign;
-}
-
 // The cofactors are the transposed adjugate, which one decomposition
 // M = Pᵀ·L·U gives as adj(U)·L⁻¹·det(P)·P: adj(L) = L⁻¹ for the unit lower
 // factor, and adj(U), upper triangular, holds on its diagonal the product

@@ -85,22 +85,30 @@ double LuDeterminant(StabilityMatrix& M, std::vector<int>& rowOrder) {
   return Decomposed(M, &rowOrder);
 }
 
+double PermutationSign(const std::vector<int>& rowOrder) {
+  std::vector<bool> seen(rowOrder.size(), false);
+  double sign = 1.0;
+  for (std::size_t start = 0; start < rowOrder.size(); ++start) {
+    std::size_t length = 0;
+    for (std::size_t k = start; !seen[k]; k = static_cast<std::size_t>(rowOrder[k])) {
+      seen[k] = true;
+      ++length;
+    }
+    if (length % 2 == 0 && length > 0) sign = -sign;
+  }
+  return sign;
+}
+
 int LuDeterminantSign(StabilityMatrix& M) {
   std::vector<int> rowOrder;
   Decomposed(M, &rowOrder);
-  int sign = 1;
+  double sign = PermutationSign(rowOrder);
   for (int j = 0; j < static_cast<int>(rowOrder.size()); ++j) {
     const double pivot = M(j, j);
     if (pivot == ZeroPivot || !std::isfinite(pivot)) return 0;
     if (pivot < 0) sign = -sign;
-    // Each interchange that puts row j's own back in place flips the sign.
-    if (rowOrder[j] != j) {
-      const auto home = std::find(rowOrder.begin() + j, rowOrder.end(), j);
-      std::iter_swap(rowOrder.begin() + j, home);
-      sign = -sign;
-    }
   }
-  return sign;
+  return sign > 0 ? 1 : -1;
 }
 
 double Det_LU_Decomposition(StabilityMatrix& M) {

@@ -24,6 +24,10 @@ double LuDeterminant(StabilityMatrix& M);
 // from: the factors are those of M's rows in the order rowOrder.
 double LuDeterminant(StabilityMatrix& M, std::vector<int>& rowOrder);
 
+// det(P) of the permutation that takes row k of the factors to row
+// rowOrder[k] of M: −1 for each cycle of even length.
+double PermutationSign(const std::vector<int>& rowOrder);
+
 // The sign of the same determinant from the signs of the factors' pivots
 // and of the row interchanges, where the product of the pivots may leave
 // the range of a double: 0 where a pivot is zero (ZeroPivot) or not a
