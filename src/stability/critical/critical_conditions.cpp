@@ -8,7 +8,7 @@
 #include "stability/matrices/derivative_matrix.h"
 #include "stability/matrices/null_vector.h"
 #include "stability/matrices/spinodal_matrix.h"
-#include "stability/spinodal/regula_falsi.h"
+#include "stability/regula_falsi.h"
 #include "stability/spinodal/spinodal_temperature.h"
 
 namespace Globals {

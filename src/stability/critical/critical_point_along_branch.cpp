@@ -6,7 +6,7 @@
 #include "eos/background_task.h"
 #include "stability/critical/critical_conditions.h"
 #include "stability/critical/critical_function.h"
-#include "stability/spinodal/regula_falsi.h"
+#include "stability/regula_falsi.h"
 
 namespace Globals {
 namespace {

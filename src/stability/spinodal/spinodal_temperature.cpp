@@ -10,7 +10,7 @@
 #include "stability/matrices/present_components.h"
 #include "stability/matrices/spinodal_matrix.h"
 #include "stability/matrices/stability_variables.h"
-#include "stability/spinodal/regula_falsi.h"
+#include "stability/regula_falsi.h"
 
 namespace Globals {
 namespace {
