@@ -26,8 +26,9 @@ bool IsFluidMessage(const QString& text);
 // What the fluid window says of the fluid now.
 struct FluidReading {
   // The fluid accepted last, while the fields still hold it; else none and
-  // why: a field holds refused text, or the fields differ from what
-  // "continue" accepted last (or it has accepted nothing).
+  // why: a field holds refused text or the fractions do not sum to 1
+  // (FluidNeedsAdjusting), or the fields differ from what "continue"
+  // accepted last, or it has accepted nothing (FluidChanged).
   std::optional<Fluid> fluid;
   QString why;
   // The fluid the last "continue" accepted, whatever the fields hold since;

@@ -284,9 +284,12 @@ Start2Window::EntryValues Start2Window::Entered() const {
 }
 
 // Compares what the fields say, so that an edit typed back to what it was
-// makes the fluid accepted again.
+// makes the fluid accepted again. Fractions that do not sum to 1 need
+// adjusting as refused text does: "continue" would refuse them.
 FluidReading Start2Window::Reading() const {
-  if (FirstRefusedField()) return {std::nullopt, FluidNeedsAdjusting, accepted_};
+  if (FirstRefusedField() || EntrySum() != Globals::PrecisionFactor) {
+    return {std::nullopt, FluidNeedsAdjusting, accepted_};
+  }
   if (!accepted_ || Entered() != acceptedEntries_) return {std::nullopt, FluidChanged, accepted_};
   return {accepted_, QString(), accepted_};
 }

@@ -385,11 +385,13 @@ void TestStart2Window::publishesTheFluidContinueAccepted() {
   TypeInto(fluid, "NaClnumber", "10,5");
   expectNoFluid(FluidNeedsAdjusting);
   TypeInto(fluid, "NaClnumber", "10");
+  // Fractions that do not sum to 1 need adjusting, before "continue"
+  // refuses them and after: pressing it again would not help.
   TypeInto(fluid, "CO2number", "0.4");
-  expectNoFluid(FluidChanged);
+  expectNoFluid(FluidNeedsAdjusting);
   Click(fluid, "continue2");
   QCOMPARE(fluid.Text("Sum"), QStringLiteral("adjust fractions"));
-  expectNoFluid(FluidChanged);
+  expectNoFluid(FluidNeedsAdjusting);
   TypeInto(fluid, "CO2number", "0.5");
   expectAccepted();
 
@@ -402,7 +404,7 @@ void TestStart2Window::publishesTheFluidContinueAccepted() {
   TypeInto(fluid, "H2Onumber", "0.5");
   TypeInto(fluid, "CO2number", "0.5");
   Click(fluid, "Clear");
-  expectNoFluid(FluidChanged);
+  expectNoFluid(FluidNeedsAdjusting);
 }
 
 void TestStart2Window::screenshot() {

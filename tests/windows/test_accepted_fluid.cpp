@@ -1,6 +1,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "app/listbox.h"
@@ -294,6 +295,24 @@ QStringList ShownResults(Window& window, const Computation& computation) {
   return shown;
 }
 
+// An edit in the fluid window after "continue" accepted the fluid, with
+// "continue" pressed again or not, and what the calculation windows then
+// say: a refused text or sum needs adjusting; an accepted text that
+// "continue" has not yet taken is a changed fluid.
+struct FluidEdit {
+  const char* name;
+  const char* field;
+  const char* text;
+  bool continued;
+  const char* why;
+};
+
+const FluidEdit FluidEdits[] = {
+    {"refused salinity", "NaClnumber", "10,5", false, FluidNeedsAdjusting},
+    {"salinity not continued", "NaClnumber", "20", false, FluidChanged},
+    {"sum of 0.9 refused by continue", "H2Onumber", "0.8", true, FluidNeedsAdjusting},
+};
+
 // What the window shows once the fluid is defined and the window opened,
 // its entries typed, before it computed anything.
 QStringList ShownBeforeComputing(const Computation& computation, const char* salinity) {
@@ -306,9 +325,10 @@ QStringList ShownBeforeComputing(const Computation& computation, const char* sal
 
 }  // namespace
 
-// While the fluid window holds refused text, or a salinity "continue" has
-// not accepted, no window computes with the fluid: each says why where its
-// result would be, and after "continue" computes again.
+// While the fluid window holds refused text, fractions "continue" refused
+// for their sum, or a salinity "continue" has not accepted, no window
+// computes with the fluid: each says why where its result would be, and
+// after "continue" computes again.
 class TestAcceptedFluid : public QObject {
   Q_OBJECT
 
@@ -323,19 +343,17 @@ class TestAcceptedFluid : public QObject {
 
 void TestAcceptedFluid::nothingIsComputedFromAFluidNotAccepted_data() {
   QTest::addColumn<int>("computation");
-  QTest::addColumn<QString>("salinity");
-  QTest::addColumn<QString>("why");
+  QTest::addColumn<int>("edit");
   for (int k = 0; k < static_cast<int>(Computations().size()); ++k) {
-    const char* name = Computations()[k].name;
-    QTest::addRow("%s, refused salinity", name) << k << "10,5" << QString(FluidNeedsAdjusting);
-    QTest::addRow("%s, salinity not continued", name) << k << "20" << QString(FluidChanged);
+    for (int e = 0; e < static_cast<int>(std::size(FluidEdits)); ++e)
+      QTest::addRow("%s, %s", Computations()[k].name, FluidEdits[e].name) << k << e;
   }
 }
 
 void TestAcceptedFluid::nothingIsComputedFromAFluidNotAccepted() {
   QFETCH(int, computation);
-  QFETCH(QString, salinity);
-  QFETCH(QString, why);
+  QFETCH(int, edit);
+  const FluidEdit& e = FluidEdits[edit];
   const Computation& c = Computations()[computation];
   StartFresh();
   DefineFluid("10", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
@@ -344,10 +362,11 @@ void TestAcceptedFluid::nothingIsComputedFromAFluidNotAccepted() {
   QVERIFY(ShowsComputation(window, c));
 
   Start2Window& fluid = WindowInstance<Start2Window>();
-  TypeInto(fluid, "NaClnumber", salinity);
+  TypeInto(fluid, e.field, e.text);
+  if (e.continued) Click(fluid, "continue2");
   const Shared before = SharedNow();
   c.run(window);
-  QCOMPARE(Said(window, c), why);
+  QCOMPARE(Said(window, c), QString(e.why));
   // The whole text shows.
   if (auto* label = c.said ? qobject_cast<QLabel*>(&window.control(c.said)) : nullptr)
     QVERIFY(label->sizeHint().width() <= label->width());
@@ -359,8 +378,7 @@ void TestAcceptedFluid::nothingIsComputedFromAFluidNotAccepted() {
   }
   QVERIFY(SharedNow() == before);
 
-  TypeInto(fluid, "NaClnumber", "20");
-  Click(fluid, "continue2");
+  DefineFluid("20", {{"H2Onumber", "0.9"}, {"CO2number", "0.1"}});
   // What the window said of the fluid goes once it is accepted again.
   Reactivate(window);
   QVERIFY(!IsFluidMessage(Said(window, c)));
