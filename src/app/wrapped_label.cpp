@@ -8,6 +8,11 @@
 namespace app {
 namespace {
 
+// QTextLayout starts a new line at a line separator only, not at '\n'.
+QString WithLineSeparators(QString text) {
+  return text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+}
+
 // Lays out the label's text in lines `width` wide, one below the other
 // from the top, each placed as the label aligns its text. Returns their
 // height.
@@ -35,7 +40,7 @@ WrappedLabel::WrappedLabel(const QString& text, QWidget* parent) : QLabel(text, 
 
 void WrappedLabel::paintEvent(QPaintEvent*) {
   const QRect inside = contentsRect();
-  QTextLayout text(this->text(), font(), this);
+  QTextLayout text(WithLineSeparators(this->text()), font(), this);
   LayOutLines(text, *this, inside.width());
   QPainter painter(this);
   painter.setPen(palette().color(foregroundRole()));
@@ -44,7 +49,7 @@ void WrappedLabel::paintEvent(QPaintEvent*) {
 
 int HeightToHoldText(const QLabel& label, int width) {
   const QMargins margins = label.contentsMargins();
-  QTextLayout text(label.text(), label.font(), &label);
+  QTextLayout text(WithLineSeparators(label.text()), label.font(), &label);
   const qreal lines = LayOutLines(text, label, width - margins.left() - margins.right());
   return static_cast<int>(std::ceil(lines)) + margins.top() + margins.bottom();
 }

@@ -4,10 +4,10 @@
 
 namespace app {
 
-// A label whose text wraps: broken between words where it can be, and
-// inside a word only where the word is wider than a line. QLabel breaks
-// between words only, so a longer word, such as a path, which holds no
-// spaces, runs out of sight.
+// A label whose text wraps: broken at each '\n', between words where it
+// can be, and inside a word only where the word is wider than a line.
+// QLabel breaks between words only, so a longer word, such as a path,
+// which holds no spaces, runs out of sight.
 class WrappedLabel final : public QLabel {
  public:
   WrappedLabel(const QString& text, QWidget* parent);
