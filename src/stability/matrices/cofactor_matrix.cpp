@@ -25,8 +25,11 @@ void FillMinor(const StabilityMatrix& M, int n, int i, int j, StabilityMatrix& m
 // M = Pᵀ·L·U gives as adj(U)·L⁻¹·det(P)·P: adj(L) = L⁻¹ for the unit lower
 // factor, and adj(U), upper triangular, holds on its diagonal the product
 // of the other pivots and above it what back substitution of
-// U·adj(U) = det(U)·I leaves. No step divides a product by the pivot that
-// vanishes where M is singular, as a spinodal matrix is at its root.
+// U·adj(U) = det(U)·I leaves. That substitution divides by the pivots
+// U(0, 0) … U(n−2, n−2) only, as forming L did; the last pivot is only a
+// factor. So where the decomposition of a singular M leaves its vanishing
+// pivot last, no step divides by it; one that vanishes before the last
+// (ZeroPivot in its stead) is divided by.
 StabilityMatrix FromOneDecomposition(const StabilityMatrix& M, int n) {
   StabilityMatrix LU(n);
   for (int i = 0; i < n; ++i) {

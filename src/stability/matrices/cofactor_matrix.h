@@ -6,7 +6,9 @@ namespace Globals {
 
 // How the cofactors are taken: each minor's determinant by a decomposition
 // of its own (n⁵ operations), or all from one decomposition of the matrix
-// (n³), the same in exact arithmetic and to rounding otherwise.
+// (n³). The two are equal in exact arithmetic; in floating point each
+// rounds in its own way, so they may differ, and a cofactor near the cut
+// may be cut by one and not by the other.
 enum class Cofactors { OfEachMinor, FromOneDecomposition };
 
 // The cofactors C(i, j) = (−1)^(i+j)·det(minor of (i, j)) of the leading
