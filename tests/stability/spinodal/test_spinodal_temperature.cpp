@@ -223,6 +223,11 @@ struct Reference {
   double found = 0.0;
   // The one the spinodal window's starts report where it is another.
   double foundFromWindowStarts = 0.0;
+  // The roots that the scan for every root does not report: those whose
+  // judged sign rounding sets on both sides, out to the 1e-7 of T at which
+  // a reported root must show its change of sign, and two within one 2 %
+  // step of the scan of each other.
+  std::vector<double> unscanned{};
 };
 
 bool NearOneOf(double T, const std::vector<double>& roots) {
@@ -285,21 +290,24 @@ TEST(SpinDetSolution, ReportsOnlyTrueRoots) {
        {0.101049797998, 28.3253785904},
        28.3253785904},
       {"water at 1e-9 %", WithSalt(Pure(H2O), 1e-9), 1e-9, 14.61459999995575, {0.656240162776}},
-      {"H2O-CO2 at b(1 + 5e-7)",
-       waterCO2,
-       0,
-       16.109716639476598,
-       {168.743466649, 288.301186431, 534.745590244}},
-      {"H2O-CO2 at b(1 + 1e-8)",
-       waterCO2,
-       0,
-       16.109708745719388,
-       {159.957175715, 288.301171074, 534.74605058}},
-      {"brine of 99 % at 40",
-       brine,
-       99,
-       40,
-       {128.289086829, 160.128729985, 621.879287354, 666.519570864, 1003.87030045}},
+      {.name = "H2O-CO2 at b(1 + 5e-7)",
+       .x = waterCO2,
+       .salinity = 0,
+       .V = 16.109716639476598,
+       .roots = {168.743466649, 288.301186431, 534.745590244},
+       .unscanned = {288.301186431, 534.745590244}},
+      {.name = "H2O-CO2 at b(1 + 1e-8)",
+       .x = waterCO2,
+       .salinity = 0,
+       .V = 16.109708745719388,
+       .roots = {159.957175715, 288.301171074, 534.74605058},
+       .unscanned = {288.301171074, 534.74605058}},
+      {.name = "brine of 99 % at 40",
+       .x = brine,
+       .salinity = 99,
+       .V = 40,
+       .roots = {128.289086829, 160.128729985, 621.879287354, 666.519570864, 1003.87030045},
+       .unscanned = {128.289086829, 160.128729985}},
       {"brine of 99 % at 78",
        brine,
        99,
@@ -406,7 +414,8 @@ TEST(SpinDetSolution, ReportsOnlyTrueRoots) {
        321.9681663327501,
        {331.471406025, 599.997353606, 599.99999592},
        599.99999592,
-       599.997353606},
+       599.997353606,
+       {599.997353606, 599.99999592}},
       {"H2O-H2S with CO 1e-12 at 1.01 b",
        Fluid({{H2O, 0.699999999999}, {H2S, 0.3}, {CO, 1e-12}}),
        0,
@@ -436,9 +445,15 @@ TEST(SpinDetSolution, ReportsOnlyTrueRoots) {
         }
       }
     }
-    // The scan for every root finds none that is not one, within the
-    // range of the table.
-    for (double T : SpinodalTemperaturesAt(c.x, c.salinity, c.V)) {
+    // The scan for every root finds every one it can see, and none that
+    // is not one, within the range of the table.
+    const std::vector<double> scanned = SpinodalTemperaturesAt(c.x, c.salinity, c.V);
+    for (double root : c.roots) {
+      if (!NearOneOf(root, c.unscanned)) {
+        EXPECT_TRUE(NearOneOf(root, scanned)) << "not scanned: " << root << " K";
+      }
+    }
+    for (double T : scanned) {
       if (T <= 2000) {
         EXPECT_TRUE(NearOneOf(T, c.roots)) << "scanned: " << T << " K";
       }
