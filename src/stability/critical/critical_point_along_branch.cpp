@@ -1,12 +1,16 @@
 #include "stability/critical/critical_point_along_branch.h"
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <utility>
 
 #include "eos/background_task.h"
+#include "eos/equation_of_state.h"
 #include "stability/critical/critical_conditions.h"
 #include "stability/critical/critical_function.h"
 #include "stability/regula_falsi.h"
+#include "stability/spinodal/spinodal_temperature.h"
 
 namespace Globals {
 namespace {
@@ -56,6 +60,13 @@ std::optional<SpinodalPoint> SignChangeBetween(const Composition& x, double sali
   return SpinodalPoint{bracket->last.V, bracket->last.T};
 }
 
+// Two roots at one volume this close are one.
+constexpr double SameRoot = 1e-6;
+// Where a branch turns back in V, the root of its other leg lies within
+// this share of the last one; a search follows at most this many turns.
+constexpr double TurnWidth = 1e-2;
+constexpr int MostTurns = 32;
+
 // Whether V is the limit volume to within the resolution of the bracket.
 bool OnLimit(double V, double limit) {
   return std::fabs(V - limit) <= 2 * BracketResolution * limit;
@@ -70,37 +81,63 @@ double SearchTarget::DistanceOf(SpinodalPoint p) const {
 
 BranchOutcome CriticalPointAlongBranches(const Composition& x, double salinity,
                                          const std::vector<SpinodalPoint>& starts, double lower,
-                                         double upper, SearchTarget target) {
+                                         double upper, SearchTarget target, double nearerThan) {
   struct Side {
     SpinodalBranchWalker walker;
     SpinodalValue last;
     double limit;
     bool open = true;
+    bool walked = false;  // has taken a step
   };
   BranchOutcome outcome;
-  double nearest = 0.0;  // the distance of the point found
+  double nearest = nearerThan;  // the distance of the point found
   const auto offer = [&](const SpinodalPoint& critical) {
+    if (!(Pressure(x, salinity, critical.T, critical.V) > 0)) return;
     const double distance = target.DistanceOf(critical);
-    if (!outcome.criticalPoint || distance < nearest) {
+    if (distance < nearest) {
       outcome.criticalPoint = critical;
       nearest = distance;
     }
   };
-  // No point further along a side lies nearer than this: its distance in
-  // volume where it walks away from the target volume, else 0.
+  // No point further along a side lies nearer than this: the distance in
+  // ln V from the target volume to the stretch between the side's last
+  // volume and its limit. A branch that turns back towards the target is
+  // walked from the starts on its way back.
   const auto reach = [&](const Side& side) {
-    const bool away = (side.limit - side.last.V) * (side.last.V - target.V) >= 0;
-    return away ? std::fabs(std::log(side.last.V / target.V)) : 0.0;
+    const double a = std::log(side.last.V / target.V), b = std::log(side.limit / target.V);
+    return a * b <= 0 ? 0.0 : std::min(std::fabs(a), std::fabs(b));
   };
-  std::vector<Side> sides;
+  std::vector<double> stops;
+  for (const SpinodalPoint& start : starts)
+    stops.push_back(start.V);
+  std::sort(stops.begin(), stops.end());
+  stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
+  // The sides of start k are 2k and 2k + 1; those of turns follow.
+  std::deque<Side> sides;
   for (const SpinodalPoint& start : starts) {
     const SpinodalValue origin = At(x, salinity, start);
     if (origin.value == 0) {
       if (auto critical = CriticalPointNear(x, salinity, origin.T, origin.V)) offer(*critical);
     }
-    sides.push_back({{x, salinity, start, lower}, origin, lower});
-    sides.push_back({{x, salinity, start, upper}, origin, upper});
+    sides.push_back({{x, salinity, start, lower, stops}, origin, lower});
+    sides.push_back({{x, salinity, start, upper, stops}, origin, upper});
   }
+  // A walk that lands on a start's root has that start's branch in hand:
+  // the stretch behind it is walked, and the one ahead is walked by
+  // whichever side set out on it first.
+  const auto landOnStarts = [&](Side& side, SpinodalPoint p) {
+    const bool upwards = side.limit == upper;
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+      if (!(starts[k].V == p.V && std::fabs(starts[k].T - p.T) <= SameRoot * p.T)) continue;
+      Side &behind = sides[2 * k + (upwards ? 0 : 1)], &ahead = sides[2 * k + (upwards ? 1 : 0)];
+      behind.open = false;
+      if (ahead.open && !ahead.walked) {
+        ahead.open = false;
+      } else {
+        side.open = false;
+      }
+    }
+  };
   const auto nextSide = [&]() -> Side* {
     Side* next = nullptr;
     for (Side& side : sides) {
@@ -108,17 +145,27 @@ BranchOutcome CriticalPointAlongBranches(const Composition& x, double salinity,
     }
     return next;
   };
+  int turns = 0;
   while (Side* side = nextSide()) {
-    if (outcome.criticalPoint && reach(*side) >= nearest) break;
+    if (reach(*side) >= nearest) break;
     const std::optional<SpinodalPoint> next = side->walker.Next();
-    if (RunBackgroundTask())
-      return {.criticalPoint = std::nullopt, .stopped = true, .limitsReached = {}};
+    if (RunBackgroundTask()) return {.criticalPoint = std::nullopt, .stopped = true};
     if (!next) {
       side->open = false;
-      if (side->last.V == side->limit)
-        outcome.limitsReached.push_back({side->last.V, side->last.T});
+      if (side->last.V != side->limit && turns < MostTurns) {
+        const SpinodalPoint end{side->last.V, side->last.T};
+        const double T = SpinodalTemperatureBeside(x, salinity, end.V, end.T, TurnWidth);
+        if (T > 0) {
+          ++turns;
+          const double limit = side->limit == lower ? upper : lower;
+          const SpinodalPoint leg{end.V, T};
+          sides.push_back({{x, salinity, leg, limit, stops}, At(x, salinity, leg), limit});
+        }
+      }
       continue;
     }
+    side->walked = true;
+    landOnStarts(*side, *next);
     const SpinodalValue point = SignAt(x, salinity, *next);
     const SpinodalValue before = std::exchange(side->last, point);
     if (point.value == 0 || OppositeSigns(before.value, point.value)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -12,8 +13,6 @@ namespace Globals {
 struct BranchOutcome {
   std::optional<SpinodalPoint> criticalPoint;
   bool stopped = false;
-  // Where the walks, finding none, reached the limit volumes.
-  std::vector<SpinodalPoint> limitsReached;
 };
 
 // How near a critical point lies to what the search was asked for: its
@@ -28,15 +27,20 @@ struct SearchTarget {
 // Follows the branches of the spinodal through the points starts, each
 // both ways out to the volumes lower and upper, and closes in on each
 // change of sign of the critical function along them
-// (SearchCriticalFunction) by regula falsi on the branch. Of the critical
-// points (CriticalPointNear, which gives the point reported) it reports
-// the one nearest target: each step goes to the side that may still reach
+// (SearchCriticalFunction) by regula falsi on the branch. A walk lands on
+// the volume of every start on its way, and a start it meets there is not
+// walked again. Where a branch turns back in V, the walk goes on along its
+// other leg, the root beside the last one (SpinodalTemperatureBeside).
+// Of the critical points at positive pressure (CriticalPointNear, which
+// gives the point reported) it reports the one nearest target, where it is
+// nearer than nearerThan: each step goes to the side that may still reach
 // the nearest, and a side ends where no point further on can be nearer
-// than one found. A change of sign that closes in on a limit volume is
-// none: the branch beyond it is not followed. Calls the background task
-// once per step and stops when it asks.
+// than one found. A change of
+// sign that closes in on a limit volume is none. Calls the background
+// task once per step and stops when it asks.
 BranchOutcome CriticalPointAlongBranches(const Composition& x, double salinity,
                                          const std::vector<SpinodalPoint>& starts, double lower,
-                                         double upper, SearchTarget target);
+                                         double upper, SearchTarget target,
+                                         double nearerThan = INFINITY);
 
 }  // namespace Globals

@@ -2,43 +2,41 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <limits>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "eos/background_task.h"
 #include "eos/equation_of_state.h"
 #include "eos/mixing.h"
-#include "stability/critical/critical_conditions.h"
-#include "stability/critical/critical_function.h"
 #include "stability/critical/critical_point_along_branch.h"
 #include "stability/critical/pseudo_critical.h"
-#include "stability/matrices/stability_variables.h"
 #include "stability/spinodal/spinodal_temperature.h"
 
 namespace Globals {
 namespace {
-
-// The secant of the search beyond the guesses' reach.
-constexpr int LastPass = 1000;
-// A pass moves V by at most V/StepDivisor.
-constexpr double StepDivisor = 5.0;
-constexpr double RelativeStepTolerance = 1e-10;
-constexpr double StepGuard = 1e9;
-// A second guess equal to the first, or with the same D, is moved by this
-// factor once.
-constexpr double SecondGuessFactor = 1.01;
 
 // The guesses' reach: from this share of the smaller to this share of the
 // larger, and no closer to the co-volume than CoVolumeMargin of it.
 constexpr double ReachBelow = 0.75;
 constexpr double ReachAbove = 1.25;
 constexpr double CoVolumeMargin = 1e-4;
-// Two starts this close lie on one branch.
-constexpr double SameStart = 1e-6;
+// Two roots at one volume this close are one.
+constexpr double SameRoot = 1e-6;
+// The volumes whose every spinodal root starts a walk lie this far apart
+// at most: in ln V, as a branch of a gas-like fluid spans a tenth of it
+// and more; and in ln(V − b), as near the co-volume the branches of a
+// brine climb by hundreds of kelvin within a small share of V.
+constexpr double MapStepInVolume = 0.1;
+constexpr double MapStepNearCoVolume = 0.7;
 
 CriticalPointResult Result(const Composition& x, double salinity, bool found, double V, double T) {
   const double P = T > 0 && V > 0 ? Pressure(x, salinity, T, V) : 0.0;
+  // A critical point at zero or negative pressure is the model's, and no
+  // fluid's.
+  if (found && !(P > 0)) return {};
   return {.found = found, .volume = V, .temperature = T, .pressure = P};
 }
 
@@ -47,141 +45,119 @@ CriticalPointResult PureFluidSearch(const Composition& x, double salinity, doubl
   return Result(x, salinity, T > 0, V, T);
 }
 
-// The spinodal temperatures at V but those of branches already followed
-// there (known).
-std::vector<double> BranchStarts(const Composition& x, double salinity, double V,
-                                 const std::vector<SpinodalPoint>& known) {
-  std::vector<double> starts;
-  for (double T : SpinodalTemperaturesAt(x, salinity, V)) {
-    const bool followed = std::any_of(known.begin(), known.end(), [&](SpinodalPoint p) {
-      return p.V == V && std::fabs(p.T - T) <= SameStart * T;
+// The volumes from lowest to highest, both included, a map step apart.
+std::vector<double> MapVolumes(double coVolume, double lowest, double highest) {
+  std::vector<double> volumes;
+  for (double V = lowest; V < highest;
+       V = std::min(V * std::exp(MapStepInVolume),
+                    coVolume + (V - coVolume) * std::exp(MapStepNearCoVolume)))
+    volumes.push_back(V);
+  volumes.push_back(highest);
+  return volumes;
+}
+
+// Every spinodal root the scan finds at each volume, each scan made once.
+class SpinodalRoots {
+ public:
+  SpinodalRoots(const Composition& x, double salinity) : x_(x), salinity_(salinity) {}
+
+  const std::vector<double>& At(double V) {
+    auto found = scanned_.find(V);
+    if (found == scanned_.end())
+      found = scanned_.emplace(V, SpinodalTemperaturesAt(x_, salinity_, V)).first;
+    return found->second;
+  }
+
+  // Walks start from every root at the volumes, nearest the first guess
+  // first, since the walks close the starts they pass through.
+  std::vector<SpinodalPoint> StartsAt(std::vector<double> volumes, double firstGuess) {
+    std::sort(volumes.begin(), volumes.end(), [&](double a, double b) {
+      return std::fabs(std::log(a / firstGuess)) < std::fabs(std::log(b / firstGuess));
     });
-    if (!followed) starts.push_back(T);
-  }
-  return starts;
-}
-
-// The spinodal temperature T(V) the secant follows; 0.0 for a volume
-// without spinodal.
-using SpinodalBranch = std::function<double(double V)>;
-
-// A fluid's traces add branches of the spinodal of their own, next to
-// those of the fluid without them, and the starts of the spinodal with
-// restarts reach one or the other from volume to volume. Beyond the
-// guesses' reach the secant first follows the branch of the fluid without
-// its traces: at each volume the root nearest that fluid's spinodal
-// temperature, within this share of it.
-constexpr double TraceBranchWidth = 1e-2;
-
-// The branch of the fluid without its traces, withoutTraces; 0.0 also
-// where the fluid's own spinodal leaves it, which ends the search.
-SpinodalBranch BranchWithoutTraces(const Composition& x, const Composition& withoutTraces,
-                                   double salinity) {
-  return [&x, &withoutTraces, salinity](double V) {
-    const double branch = SpinodalTemperature(withoutTraces, salinity, V);
-    if (!(branch > 0)) return 0.0;
-    return SpinodalTemperatureNear(x, salinity, V, branch, TraceBranchWidth);
-  };
-}
-
-// The spinodal with restarts, wherever each volume's starts lead.
-SpinodalBranch AnyBranch(const Composition& x, double salinity) {
-  return [&x, salinity](double V) { return SpinodalTemperature(x, salinity, V); };
-}
-
-CriticalPointResult SecantSearch(const Composition& x, double salinity, double firstGuess,
-                                 double secondGuess, const SpinodalBranch& temperatureAt) {
-  const double lower = bMixture(x, salinity);
-  const double upper = MaxVolumePerCoVolume * lower;
-  const auto evaluate = [&](double V) {
-    const double T = temperatureAt(V);
-    return SpinodalValue{V, T, SearchCriticalFunction(x, salinity, T, V)};
-  };
-  const SpinodalValue first = evaluate(firstGuess);
-  SpinodalValue second = evaluate(secondGuess);
-  if (second.V == first.V || second.value == first.value)
-    second = evaluate(SecondGuessFactor * first.V);
-  // The guess with the larger |D| becomes the current point.
-  const bool secondIsLarger = std::fabs(first.value) < std::fabs(second.value);
-  SpinodalValue cur = secondIsLarger ? second : first, prev = secondIsLarger ? first : second;
-
-  for (int pass = 0; pass <= LastPass; ++pass) {
-    double step = 0.0;
-    if (cur.value - prev.value != 0) {
-      step = (prev.V - cur.V) * cur.value / (cur.value - prev.value);
-      const double limit = cur.V / StepDivisor;
-      if (std::fabs(step) > limit) step = step < 0 ? -limit : limit;
+    std::vector<SpinodalPoint> starts;
+    for (double V : volumes) {
+      for (double T : At(V))
+        starts.push_back({V, T});
     }
-    // A step out of the range lands halfway to the limit it would cross.
-    // A search that ends so has run into the limit, not onto a root.
-    const bool towardsLimit = cur.V + step <= lower || cur.V + step >= upper;
-    if (cur.V + step <= lower) step = (lower - cur.V) / 2;
-    if (cur.V + step >= upper) step = (upper - cur.V) / 2;
-    prev = cur;
-    cur = evaluate(cur.V + step);
-    if (RunBackgroundTask()) return {.stopped = true};
-    if (!(std::fabs(step) < StepGuard && cur.V != 0)) return Result(x, salinity, false, 0.0, 0.0);
-    if (std::fabs(step / cur.V) < RelativeStepTolerance || cur.value == 0) {
-      const std::optional<SpinodalPoint> critical =
-          !towardsLimit && cur.T > 0 ? CriticalPointNear(x, salinity, cur.T, cur.V) : std::nullopt;
-      if (critical) return Result(x, salinity, true, critical->V, critical->T);
-      return Result(x, salinity, false, cur.V, 0.0);
-    }
+    return starts;
   }
-  return Result(x, salinity, false, cur.V, cur.T);
+
+ private:
+  const Composition& x_;
+  double salinity_;
+  std::map<double, std::vector<double>> scanned_;
+};
+
+// The search's distance of a point found, none where none is.
+double DistanceOf(const BranchOutcome& outcome, const SearchTarget& target) {
+  return outcome.criticalPoint ? target.DistanceOf(*outcome.criticalPoint)
+                               : std::numeric_limits<double>::infinity();
 }
 
 CriticalPointResult MixtureSearch(const Composition& x, double salinity, double firstGuess,
                                   double secondGuess) {
   const double coVolume = bMixture(x, salinity);
-  if (!(firstGuess > coVolume) || !(secondGuess > coVolume))
-    return Result(x, salinity, false, 0.0, 0.0);
+  if (!(firstGuess > coVolume) || !(secondGuess > coVolume)) return {};
   // Beyond the largest volume D(V) only decays: a guess there stands for it.
   const double largest = MaxVolumePerCoVolume * coVolume;
+  const double smallest = (1 + CoVolumeMargin) * coVolume;
   firstGuess = std::min(firstGuess, largest);
   secondGuess = std::min(secondGuess, largest);
 
   // The first guess bounds the reach where it lies within the margin.
-  const double lower = std::min(
-      std::max(ReachBelow * std::min(firstGuess, secondGuess), (1 + CoVolumeMargin) * coVolume),
-      firstGuess);
+  const double lower =
+      std::min(std::max(ReachBelow * std::min(firstGuess, secondGuess), smallest), firstGuess);
   const double upper =
       std::max(std::min(ReachAbove * std::max(firstGuess, secondGuess), largest), firstGuess);
-  // Every branch through the first guess; where none has a critical point
-  // within the reach, every other branch through either end of it. A
-  // branch followed to an end is not followed again from there.
   const SearchTarget target{firstGuess, PseudoCritical(x, salinity).temperature};
-  const auto alongBranchesFrom = [&](const std::vector<double>& volumes,
-                                     const std::vector<SpinodalPoint>& followed) {
-    std::vector<SpinodalPoint> starts;
-    for (double V : volumes) {
-      for (double T : BranchStarts(x, salinity, V, followed))
-        starts.push_back({V, T});
+  const std::vector<double> map = MapVolumes(coVolume, std::min(smallest, lower), largest);
+  const auto mapWithin = [&](double from, double to) {
+    std::vector<double> volumes{from, to};
+    for (double V : map) {
+      if (V > from && V < to) volumes.push_back(V);
     }
-    return CriticalPointAlongBranches(x, salinity, starts, lower, upper, target);
+    return volumes;
   };
-  BranchOutcome along = alongBranchesFrom({firstGuess}, {});
-  // The scan of every root takes no stop between its temperatures.
-  if (along.stopped || RunBackgroundTask()) return {.stopped = true};
-  if (!along.criticalPoint) {
-    std::vector<double> ends;
-    for (double V : {lower, upper}) {
-      if (V != firstGuess) ends.push_back(V);
-    }
-    along = alongBranchesFrom(ends, along.limitsReached);
-    if (along.stopped || RunBackgroundTask()) return {.stopped = true};
+  SpinodalRoots roots(x, salinity);
+
+  // Within the reach: every branch through the first guess, its ends and
+  // the map's volumes between. The root the spinodal with restarts finds
+  // at the first guess starts one too, where the scan misses it.
+  std::vector<SpinodalPoint> starts = roots.StartsAt(mapWithin(lower, upper), firstGuess);
+  const double restarted = SpinodalTemperature(x, salinity, firstGuess);
+  const bool scanned = std::any_of(starts.begin(), starts.end(), [&](SpinodalPoint p) {
+    return p.V == firstGuess && std::fabs(p.T - restarted) <= SameRoot * restarted;
+  });
+  if (restarted > 0 && !scanned) starts.insert(starts.begin(), {firstGuess, restarted});
+  // The scans take no stop between their temperatures.
+  if (RunBackgroundTask()) return {.stopped = true};
+  const BranchOutcome within =
+      CriticalPointAlongBranches(x, salinity, starts, lower, upper, target);
+  if (within.stopped) return {.stopped = true};
+  if (within.criticalPoint)
+    return Result(x, salinity, true, within.criticalPoint->V, within.criticalPoint->T);
+
+  // Else the nearest over the whole range: below the reach and above it,
+  // the nearer stretch first, and the other only where it may hold a
+  // point nearer than one found.
+  std::vector<std::pair<double, double>> beyond{{smallest, lower}, {upper, largest}};
+  const auto stretchDistance = [&](std::pair<double, double> stretch) {
+    return std::min(std::fabs(std::log(stretch.first / firstGuess)),
+                    std::fabs(std::log(stretch.second / firstGuess)));
+  };
+  if (stretchDistance(beyond[1]) < stretchDistance(beyond[0])) std::swap(beyond[0], beyond[1]);
+  BranchOutcome nearest;
+  for (const auto& [from, to] : beyond) {
+    const double bound = DistanceOf(nearest, target);
+    if (!(from < to) || stretchDistance({from, to}) >= bound) continue;
+    const BranchOutcome found = CriticalPointAlongBranches(
+        x, salinity, roots.StartsAt(mapWithin(from, to), firstGuess), from, to, target, bound);
+    if (found.stopped || RunBackgroundTask()) return {.stopped = true};
+    if (found.criticalPoint) nearest = found;
   }
-  if (along.criticalPoint)
-    return Result(x, salinity, true, along.criticalPoint->V, along.criticalPoint->T);
-  // Beyond the reach: the secant, first along the branch of the fluid
-  // without its traces, then wherever the restarts lead.
-  const Composition withoutTraces = WithoutTraces(x);
-  if (withoutTraces != x) {
-    const CriticalPointResult alongBranch = SecantSearch(
-        x, salinity, firstGuess, secondGuess, BranchWithoutTraces(x, withoutTraces, salinity));
-    if (alongBranch.found || alongBranch.stopped) return alongBranch;
-  }
-  return SecantSearch(x, salinity, firstGuess, secondGuess, AnyBranch(x, salinity));
+  if (nearest.criticalPoint)
+    return Result(x, salinity, true, nearest.criticalPoint->V, nearest.criticalPoint->T);
+  return {};
 }
 
 }  // namespace

@@ -36,28 +36,6 @@ double LargestFraction(const std::vector<Component>& present, const Composition&
   return largest;
 }
 
-// x without the present components that drop, the rest scaled to sum to
-// 1; x itself where none drops, and no component where all do.
-template <class Drop>
-Composition Without(const Composition& x, Drop drop) {
-  Composition rest{};
-  double sum = 0.0;
-  bool dropped = false;
-  for (Component c : PresentComponents(x)) {
-    if (drop(c)) {
-      dropped = true;
-      continue;
-    }
-    rest[c] = x[c];
-    sum += x[c];
-  }
-  if (!dropped) return x;
-  if (!(sum > 0)) return Composition{};
-  for (double& fraction : rest)
-    fraction /= sum;
-  return rest;
-}
-
 }  // namespace
 
 bool HasTraces(const Composition& x) {
@@ -65,20 +43,6 @@ bool HasTraces(const Composition& x) {
   const double largest = LargestFraction(present, x);
   return std::any_of(present.begin(), present.end(),
                      [&](Component c) { return BelowTraceShare(x[c], largest); });
-}
-
-Composition WithoutTraces(const Composition& x) {
-  const std::vector<Component> present = PresentComponents(x);
-  const double largest = LargestFraction(present, x);
-  const auto isTrace = [&](Component c) { return BelowTraceShare(x[c], largest); };
-  // Salt acts through the salinity of its water, not through its own
-  // fraction: it goes with the water, and only with it. A brine of 1 %
-  // holds NaCl at 0.3 % of its water's fraction, which in a gas can be a
-  // trace's share, and moves the spinodal by several percent; a brine of
-  // 99 % holds thirty times its water's fraction, and without the water it
-  // would be a fluid of salt and gas with the salt's own spinodal.
-  const bool waterStays = x[H2O] > 0 && !isTrace(H2O);
-  return Without(x, [&](Component c) { return c == NaCl ? !waterStays : isTrace(c); });
 }
 
 double TraceRowFactor(const AmountDerivatives& d, int position, double T) {

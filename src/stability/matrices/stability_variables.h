@@ -25,11 +25,6 @@ bool IsTrace(const AmountDerivatives& d, int position);
 // Whether any present component of x is a trace.
 bool HasTraces(const Composition& x);
 
-// The fluid without its traces, the other fractions scaled to sum to 1;
-// the fluid itself where it has none. NaCl goes where its water goes,
-// whatever its own fraction.
-Composition WithoutTraces(const Composition& x);
-
 // What a row of the component at that position is taken times in the
 // searches' determinants, at the temperature T (K) the caller chooses:
 // x_t/(R·T) for a trace t, whose diagonal R·T/x_t would otherwise scale

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "stability/spinodal/spinodal_temperature.h"
 
@@ -50,10 +51,12 @@ double RootNear(const Composition& x, double salinity, double V, double Tpredict
 }  // namespace
 
 SpinodalBranchWalker::SpinodalBranchWalker(const Composition& x, double salinity,
-                                           SpinodalPoint start, double limitVolume)
+                                           SpinodalPoint start, double limitVolume,
+                                           std::vector<double> stops)
     : x_(x),
       salinity_(salinity),
       limitVolume_(limitVolume),
+      stops_(std::move(stops)),
       before_(start),
       last_(start),
       step_(limitVolume < start.V ? -FirstStep : FirstStep) {}
@@ -68,14 +71,24 @@ void SpinodalBranchWalker::ProbeSlope() {
   }
 }
 
+double SpinodalBranchWalker::NextLanding() const {
+  if (step_ > 0) {
+    const auto stop = std::upper_bound(stops_.begin(), stops_.end(), last_.V);
+    return stop != stops_.end() && *stop < limitVolume_ ? *stop : limitVolume_;
+  }
+  const auto stop = std::lower_bound(stops_.begin(), stops_.end(), last_.V);
+  return stop != stops_.begin() && *(stop - 1) > limitVolume_ ? *(stop - 1) : limitVolume_;
+}
+
 std::optional<SpinodalPoint> SpinodalBranchWalker::Next() {
   while (!branchEnded_) {
-    const double toLimit = std::log(limitVolume_ / last_.V);
-    if (!(toLimit * step_ > 0)) return std::nullopt;
-    // A step that would pass the limit lands on it.
-    const bool reachesLimit = std::fabs(step_) >= std::fabs(toLimit);
-    const double step = reachesLimit ? toLimit : step_;
-    const double V = reachesLimit ? limitVolume_ : last_.V * std::exp(step);
+    const double landing = NextLanding();
+    const double toLanding = std::log(landing / last_.V);
+    if (!(toLanding * step_ > 0)) return std::nullopt;
+    // A step that would pass the limit or a stop lands on it.
+    const bool lands = std::fabs(step_) >= std::fabs(toLanding);
+    const double step = lands ? toLanding : step_;
+    const double V = lands ? landing : last_.V * std::exp(step);
     double slope = 0.0, tolerance = FirstSlopeAllowance * std::fabs(step);
     if (hasSlope_) {
       slope = std::log(last_.T / before_.T) / std::log(last_.V / before_.V);

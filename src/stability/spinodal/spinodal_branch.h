@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "eos/types.h"
 
@@ -31,11 +32,14 @@ struct SpinodalValue {
 // turns back in V, or leaves the range where a root shows above rounding).
 class SpinodalBranchWalker {
  public:
+  // A step that would pass one of the volumes stops (ascending) lands on
+  // it, so that the walk can be told where it crosses them.
   SpinodalBranchWalker(const Composition& x, double salinity, SpinodalPoint start,
-                       double limitVolume);
+                       double limitVolume, std::vector<double> stops = {});
 
   // The next point on the branch, at most MaxStep further in ln V and never
-  // beyond the limit; none once the branch ends or the limit is reached.
+  // beyond the limit or the next stop; none once the branch ends or the
+  // limit is reached.
   std::optional<SpinodalPoint> Next();
 
   // The largest step in ln V: 2 % of the volume.
@@ -45,10 +49,14 @@ class SpinodalBranchWalker {
   // The slope at the start, from a root a tiny step towards the limit.
   // Taken where the first step misses.
   void ProbeSlope();
+  // The volume the walk lands on next: the nearest stop before the limit,
+  // or the limit.
+  double NextLanding() const;
 
   const Composition& x_;
   double salinity_;
   double limitVolume_;
+  std::vector<double> stops_;
   SpinodalPoint before_, last_;
   bool probed_ = false;
   bool hasSlope_ = false;

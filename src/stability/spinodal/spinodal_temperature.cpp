@@ -245,6 +245,39 @@ double SpinodalTemperatureAlongBranch(const Composition& x, double salinity, dou
   return T > 0 ? T : SpinodalTemperatureNear(x, salinity, V, Tpredicted, widest, narrowest);
 }
 
+double SpinodalTemperatureBeside(const Composition& x, double salinity, double V, double Troot,
+                                 double widest) {
+  if (PresentComponents(x).empty() || !(Troot > 0)) return 0.0;
+  // Just beside Troot the determinant has the sign of that side; a second
+  // root further out on a side turns it back. Both sides are read at each
+  // width, so that the nearer root is found first.
+  struct Side {
+    double direction, inner;
+    int near;
+  };
+  std::vector<Side> sides;
+  for (const double direction : {-1.0, 1.0}) {
+    const double inner = Troot * (1 + direction * NearestRootFirstWidth);
+    const int near = SpinodalSign(x, salinity, inner, V);
+    if (near != 0) sides.push_back({direction, inner, near});
+  }
+  for (double width = 10 * NearestRootFirstWidth; width <= widest * (1 + 1e-9); width *= 10) {
+    for (Side& side : sides) {
+      if (side.near == 0) continue;
+      const double outer = Troot * (1 + side.direction * width);
+      const int sign = SpinodalSign(x, salinity, outer, V);
+      if (sign == side.near) side.inner = outer;
+      if (sign != -side.near) continue;
+      const double root = side.direction < 0
+                              ? RootBetween(x, salinity, V, outer, sign, side.inner)
+                              : RootBetween(x, salinity, V, side.inner, side.near, outer);
+      if (RootDemonstrated(x, salinity, V, root)) return root;
+      side.near = 0;  // a root that does not show closes that side
+    }
+  }
+  return 0.0;
+}
+
 namespace {
 
 // The scan for every root: temperatures from the lowest spinodal

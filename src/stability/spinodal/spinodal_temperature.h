@@ -53,6 +53,14 @@ double SpinodalTemperatureNear(const Composition& x, double salinity, double V, 
 double SpinodalTemperatureAlongBranch(const Composition& x, double salinity, double V,
                                       double Tpredicted, double widest, double narrowest);
 
+// The root of the spinodal determinant at molar volume V nearest the root
+// Troot (K) but for Troot itself, within widest times Troot: where a
+// branch of the spinodal turns back in V, the root of its other leg. Its
+// sign change shows across it as SpinDetSolution's must; 0.0 where none
+// shows.
+double SpinodalTemperatureBeside(const Composition& x, double salinity, double V, double Troot,
+                                 double widest);
+
 // Every spinodal temperature at molar volume V, ascending: a scan of the
 // judged signs of the spinodal determinant over temperature from 0.1 K to
 // 1e4 K in steps of 2 %, each change of sign closed in on as

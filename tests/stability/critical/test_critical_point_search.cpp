@@ -69,22 +69,14 @@ struct Failure {
 };
 
 // Where the guesses lie at or below the co-volume, the search ends in
-// failure: no temperature, no pressure. So it does where D vanishes only
-// because the null vector of the spinodal matrix has a last component of
-// 0, and the cubic form along it is far from 0: a brine of 10 % from
-// 15.57376887 and 16.3524573135 used to give 29.7796 cm³/mol, 582.835 K
-// and −42.25 MPa. So it does where the form lies at the
-// level of its rounding, of either sign from one volume to the next, at
-// the reach's lower limit (water 0.1 % in CO2–CH4–N2 from 38.07703 and
-// 46.86404 used to give 29.2929526 cm³/mol, 271.595 K and 7.7e5 MPa: in
-// high precision the form there is 3e-4 of its terms and keeps its sign;
-// the same in CH4–CO2–N2–H2S from 1.1 and 1.25 co-volumes). Where the
-// window's guesses for CO2–CH4 and H2O–CO2, guesses of 85 and 1e6 for
-// O2–Ar, and 1.1 and 1.25 co-volumes for six gases with a brine of 0.5 %,
-// a trace of water in O2–C2H6–iC4H10, a brine of 0.5 % with C3H8 and
-// CH4–N2–iC4H10 (0.43 K, where the form keeps its sign) used to end so or
-// on a false point, the search now finds a true one within the
-// guesses' reach (the table of points computed in high precision below).
+// failure: no temperature, no pressure. So it does where the only critical
+// points of the model lie at negative pressure, which no fluid has: CO2–CO
+// from the window's guesses used to give 69.43898 cm³/mol, 86.17394 K and
+// −23.84 MPa, CO2–CH4 57.62488 cm³/mol, 118.7188 K and −56.25 MPa. So it does where the form lies
+// at the level of its rounding, of either sign from one volume to the next (water 0.1 % in
+// CO2–CH4–N2 from 38.07703 and 46.86404 used to give 29.2929526 cm³/mol, 271.595 K and 7.7e5 MPa:
+// in high precision the form there is 3e-4 of its terms and keeps its sign; the same in
+// CH4–CO2–N2–H2S from 1.1 and 1.25 co-volumes).
 TEST(CriticalPointSearch, NoCriticalPointWhereTheConditionsFail) {
   MolecularMasses();
   const Composition o2Ar = Fluid({{O2, 0.5}, {Ar, 0.5}});
@@ -101,7 +93,8 @@ TEST(CriticalPointSearch, NoCriticalPointWhereTheConditionsFail) {
   const std::vector<Failure> failures = {
       {"guesses of 0", o2Ar, 0, 0},
       {"guess below b", o2Ar, 10, 85},
-      {"brine of 10 %", stability_fixtures::TenPercentBrine(), 15.57376887, 16.3524573135, 10},
+      {"CO2-CO", Fluid({{CO2, 0.25}, {CO, 0.75}}), 107.608762, 67.7892724},
+      {"CO2-CH4", Fluid({{CO2, 0.5}, {CH4, 0.5}}), 114.631847, 72.2135385},
       {"water 0.1 % in CO2-CH4-N2", waterInThreeGases, 38.07703, 46.86404},
       {"water 0.1 % in CH4-CO2-N2-H2S", waterInFourGases, fourFirst, fourSecond}};
   for (const Failure& c : failures) {
@@ -283,6 +276,22 @@ constexpr double SteepBranchTolerance = 5e-7;
 // water's where it does (H2O–C2H6 with water 0.9, whose gas-like branch
 // has a point at 151.9 K).
 //
+// A critical point at zero or negative pressure is the model's and no
+// fluid's: the search walks every branch of the spinodal within the
+// guesses' reach, then over the whole range, and reports the point at
+// positive pressure nearest the guesses. From the window's guesses the
+// fifteen species at 5 % used to show 49.39985 cm³/mol at −3 747 MPa, the
+// brines with CO2 (and CH4) at 5 and 10 % points at −152 and −106 MPa;
+// brines of 99 % from 1.6 and 2 co-volumes 668.935 K at −59.8 MPa, NH3–
+// nC4H10 214.66 K at −50 MPa; from 1.1 and 1.25 co-volumes water 1e-6 in
+// O2–C2H6–iC4H10 3 557 K at −8.9e6 MPa, CH4–N2–iC4H10 0.197 K at −4 687
+// MPa, a brine of 0.5 % with C3H8 86.97 K at −369 MPa; H2O–C2H6 199.06 K at −64.5 MPa, water 5 % in
+// CO2–C2H6 222.17 K at −3 219 MPa, a brine of 10 % from just above its
+// co-volume a false point at −42.25 MPa. Water 1e-6 in N2 at 99 % lost its
+// point where the scan of every root found none at the first guess; the
+// root of the spinodal with restarts starts a walk there too. The branch of
+// H2O–nC4H10–C2H6 at 25 % holds two roots within one step of the scan.
+//
 // A point that the search ends on a millionth off the zero of the form is
 // reported at that zero: a brine of 99 % from typed guesses at 1.05 and
 // 1.1 co-volumes ended at 21.284864 cm³/mol, 668.935174 K.
@@ -292,6 +301,10 @@ TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
   const Composition waterInCO2N2 = Fluid({{H2O, 0.001}, {CO2, 0.7992}, {N2, 0.1998}});
   const Composition waterInCO2 = Fluid({{H2O, 0.3}, {CO2, 0.7}});
   const Composition waterInIsobutane = Fluid({{H2O, 0.3}, {iC4H10, 0.7}});
+  Composition fifteenSpecies{};
+  fifteenSpecies.fill(0.04);
+  fifteenSpecies[NaCl] = 0;
+  fifteenSpecies[H2O] = 0.48;
   const Composition sixGases = Fluid({{H2O, 0.183417},
                                       {CH4, 0.251666},
                                       {NH3, 0.155378},
@@ -331,13 +344,13 @@ TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
                  {nC4H10, 0.05 - 1e-8}}),
           1, 98.1093104232, 290.475260763),
       Row("CO 1e-12 in a brine of 99 %", Fluid({{H2O, 0.9}, {CO2, 0.099999999999}, {CO, 1e-12}}),
-          99, 21.284877865, 668.935182893, Guesses::CoVolumes, 1.6, 2),
+          99, 38.9378450189, 887.858137897, Guesses::CoVolumes, 1.6, 2),
       Row("CO2-H2S", Fluid({{CO2, 0.75}, {H2S, 0.25}}), 0, 114.605042474, 318.70209931),
       Row("N2-H2", Fluid({{N2, 0.5}, {H2, 0.5}}), 0, 43.7748053936, 136.535750769),
       Row("O2-Ar from 100 and 100", Fluid({{O2, 0.5}, {Ar, 0.5}}), 0, 85.1243806366, 152.737811327,
           Guesses::Typed, 100, 100),
       Row("NH3-nC4H10 from 1.3 and 1.6 co-volumes", Fluid({{NH3, 0.7}, {nC4H10, 0.3}}), 0,
-          60.3679083315, 214.660499564, Guesses::CoVolumes, 1.3, 1.6),
+          169.902758197, 399.838365092, Guesses::CoVolumes, 1.3, 1.6),
       Row("water 0.1 % in CO2-N2", waterInCO2N2, 0, 88.5156842675, 307.618336851),
       Row("water 0.1 % in CO2-N2 at 1 %", waterInCO2N2, 1, 88.5059136736, 307.6254963),
       Row("water 0.1 % in CO2-N2 at 5 %", waterInCO2N2, 5, 88.3040026287, 307.691077826),
@@ -347,23 +360,21 @@ TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
           322.36961712),
       Row("water 0.9 in C2H6", Fluid({{H2O, 0.9}, {C2H6, 0.1}}), 0, 48.066569346, 800.179484996),
       Row("brine of 99 % from 1.6 and 2 co-volumes", Fluid({{H2O, 0.9}, {CO2, 0.1}}), 99,
-          21.284877865, 668.935182893, Guesses::CoVolumes, 1.6, 2),
+          38.9378450189, 887.858137897, Guesses::CoVolumes, 1.6, 2),
       Row("water 0.3 in CO2 at 5 %", waterInCO2, 5, 62.2351931409, 444.017461542),
       Row("the same from 62.3 and 62.0", waterInCO2, 5, 62.2351931409, 444.017461542,
           Guesses::Typed, 62.3, 62.0),
-      Row("CO2-CO", Fluid({{CO2, 0.25}, {CO, 0.75}}), 0, 69.4389844935, 86.1739373108),
-      Row("H2O-C2H6", Fluid({{H2O, 0.5}, {C2H6, 0.5}}), 0, 85.1956914112, 199.056451381),
+      Row("H2O-C2H6", Fluid({{H2O, 0.5}, {C2H6, 0.5}}), 0, 107.133110578, 2960.14693118),
       Row("water 0.1 % in CO2-N2 at 5 % from 35 and 100", waterInCO2N2, 5, 52.1827116793,
           271.097822257, Guesses::Typed, 35, 100),
       Row("water 5 % in CO2-C2H6", Fluid({{H2O, 0.05}, {CO2, 0.8075}, {C2H6, 0.1425}}), 0,
-          56.7132347361, 222.166544121),
+          34.7843537538, 297.31268999),
       Row("water 0.3 in iC4H10 at 5 % from 1.002 and 1.01 co-volumes", waterInIsobutane, 5,
           60.6254396887, 384.05388135, Guesses::CoVolumes, 1.002, 1.01, SteepBranchTolerance),
       Row("the same from 1.01 and 1.05 co-volumes", waterInIsobutane, 5, 60.6254396887,
           384.05388135, Guesses::CoVolumes, 1.01, 1.05, SteepBranchTolerance),
       Row("CO2-H2S from 114.60504 and 1e308", Fluid({{CO2, 0.75}, {H2S, 0.25}}), 0, 114.605042474,
           318.70209931, Guesses::Typed, 114.60504, 1e308),
-      Row("CO2-CH4", Fluid({{CO2, 0.5}, {CH4, 0.5}}), 0, 57.6248821933, 118.718846424),
       Row("H2O-CO2", Fluid({{H2O, 0.5}, {CO2, 0.5}}), 0, 82.4219973202, 2961.65626826),
       Row("O2-Ar from 85 and 1e6", Fluid({{O2, 0.5}, {Ar, 0.5}}), 0, 85.1243806366, 152.737811327,
           Guesses::Typed, 85, 1e6),
@@ -371,15 +382,26 @@ TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
           35.5141156347, 377.76722823, Guesses::CoVolumes, 1.1, 1.25),
       Row("water 1e-6 in O2-C2H6-iC4H10 from 1.1 and 1.25 co-volumes",
           Fluid({{H2O, 1e-6}, {O2, 0.0516943}, {C2H6, 0.8492635}, {iC4H10, 0.0990412}}), 0,
-          49.60589783, 3557.1355357, Guesses::CoVolumes, 1.1, 1.25),
+          174.089710342, 319.539856359, Guesses::CoVolumes, 1.1, 1.25),
       Row("CH4-N2-iC4H10 from 1.1 and 1.25 co-volumes",
-          Fluid({{CH4, 0.269271}, {N2, 0.512553}, {iC4H10, 0.218176}}), 0, 39.3993580715,
-          0.197453772957, Guesses::CoVolumes, 1.1, 1.25),
+          Fluid({{CH4, 0.269271}, {N2, 0.512553}, {iC4H10, 0.218176}}), 0, 90.7113392526,
+          270.087426672, Guesses::CoVolumes, 1.1, 1.25),
       Row("brine of 0.5 % with C3H8 from 1.1 and 1.25 co-volumes", Fluid({{H2O, 0.5}, {C3H8, 0.5}}),
-          0.5, 55.1161493496, 86.9743884527, Guesses::CoVolumes, 1.1, 1.25),
+          0.5, 575.622504589, 4084.88199665, Guesses::CoVolumes, 1.1, 1.25),
       {"brine of 99 % with CO from typed guesses",
        stability_fixtures::NinetyNinePercentBrineWithCO(), 99, Guesses::Typed, 10.80695, 11.32156,
-       21.2848807214, 668.935185227, 1e-9},
+       38.9378445766, 887.858182023, 1e-9},
+      Row("brine of 10 % from 15.57376887 and 16.3524573135", Pure(H2O), 10, 53.7346496959,
+          721.86985212, Guesses::Typed, 15.57376887, 16.3524573135),
+      Row("the fifteen species at 5 %", fifteenSpecies, 5, 223.776530316, 407.015954345),
+      Row("H2O-CO2-CH4 at 10 %", Fluid({{H2O, 0.85}, {CO2, 0.1}, {CH4, 0.05}}), 10, 48.585288058,
+          803.468949155),
+      Row("H2O-CO2 at 5 %", Fluid({{H2O, 0.8}, {CO2, 0.2}}), 5, 47.713233111, 938.177034979),
+      Row("H2O-nC4H10-C2H6 at 25 %", Fluid({{H2O, 0.4}, {nC4H10, 0.39}, {C2H6, 0.21}}), 25,
+          167.247454592, 429.726542034),
+      Row("water 1e-6 in N2 at 99 % from 29.42907 and 33.44213",
+          Fluid({{H2O, 1e-6}, {N2, 0.999999}}), 99, 26.7912858877, 546.096828446, Guesses::Typed,
+          29.42907, 33.44213),
       {"fifteen species", stability_fixtures::FifteenSpecies(),
        states::SalinityOf(stability_fixtures::FifteenSpecies()), Guesses::Window, 0, 0,
        82.1153059374, 777.109095905, 1e-9},
@@ -396,6 +418,7 @@ TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
     }
     const CriticalPointResult r = CriticalPointSearch(c.x, c.salinity, first, second, e.volume);
     ASSERT_TRUE(r.found);
+    EXPECT_GT(r.pressure, 0);
     EXPECT_NEAR(r.volume, c.V, c.tolerance * c.V);
     EXPECT_NEAR(r.temperature, c.T, c.tolerance * c.T);
   }
