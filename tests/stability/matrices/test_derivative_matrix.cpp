@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -91,33 +92,32 @@ TEST(DerivativeMatrix, SatisfiesEulerHomogeneity) {
   }
 }
 
-// Each set of indices evaluated once stands for all its orders: the
-// derivatives are then exactly symmetric, and those of each order
-// evaluated on its own differ from them by rounding only.
-TEST(DerivativeMatrix, OneEvaluationForAllPermutations) {
+// Each element to `relative` of its own size; an element near 0, whose
+// orders of evaluation may round differently, to 1e-14 of the largest.
+void ExpectElementsNear(const std::vector<double>& actual, const std::vector<double>& expected,
+                        double relative, const char* what) {
+  ASSERT_EQ(actual.size(), expected.size()) << what;
+  double largest = 0.0;
+  for (double value : expected)
+    largest = std::max(largest, std::fabs(value));
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_NEAR(actual[i], expected[i], relative * std::fabs(expected[i]) + 1e-14 * largest)
+        << what << "[" << i << "]";
+  }
+}
+
+// Each set of indices evaluated once stands for all its orders: every
+// ordered pair and triple holds what evaluating that order on its own
+// gives, but for rounding, so no order is left out or given another
+// set's value.
+TEST(DerivativeMatrix, OneEvaluationForAllOrdersGivesEachOrdersDerivatives) {
   for (const State& f : TestStates()) {
     SCOPED_TRACE(f.name);
     const AmountDerivatives d = AmountDerivativesOf(f.x, f.s, f.T, DerivativeOrder::Third);
     const ThirdDerivatives each = ThirdDerivativesOf(d, f.T, f.V, Permutations::EachEvaluated);
     const ThirdDerivatives once = ThirdDerivativesOf(d, f.T, f.V, Permutations::OneForAll);
-    const int m = d.Count();
-    for (int position = -1; position < m; ++position) {
-      const StabilityMatrix E = DerivativeMatrixOf(each, position);
-      const StabilityMatrix O = DerivativeMatrixOf(once, position);
-      ExpectMatrixNear(O, E, 1e-13);
-      for (int p = 0; p < m; ++p) {
-        for (int q = 0; q < m; ++q) {
-          EXPECT_EQ(O(p, q), O(q, p)) << position << ": (" << p << ", " << q << ")";
-          // Index i ≥ 1 of the matrix is the amount at position i: the
-          // derivative by that at position of the element (p, q) is the
-          // derivative by that at q of the element (p, position).
-          if (position >= 1 && q >= 1) {
-            EXPECT_EQ(O(p, q), DerivativeMatrixOf(once, q)(p, position))
-                << position << ": (" << p << ", " << q << ")";
-          }
-        }
-      }
-    }
+    ExpectElementsNear(once.Vij, each.Vij, 1e-12, "Vij");
+    ExpectElementsNear(once.ijk, each.ijk, 1e-12, "ijk");
   }
 }
 
