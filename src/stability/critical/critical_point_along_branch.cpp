@@ -67,6 +67,57 @@ constexpr double SameRoot = 1e-6;
 constexpr double TurnWidth = 1e-2;
 constexpr int MostTurns = 32;
 
+// The other leg is walked from its root this far back in ln V from the
+// turn, where the two legs have parted a little.
+constexpr double TurnStep = 1e-6;
+
+// Where a walk ends at a turn of its branch, two points of the other leg:
+// the root beside the end, and the one a little way back towards limit,
+// beyond it as seen from the end, since the legs part from the turn; none
+// where no other leg shows.
+struct OtherLeg {
+  SpinodalPoint before, start;
+};
+
+std::optional<OtherLeg> OtherLegAt(const Composition& x, double salinity, SpinodalValue end,
+                                   double limit) {
+  const double beside = SpinodalTemperatureBeside(x, salinity, end.V, end.T, TurnWidth);
+  if (!(beside > 0)) return std::nullopt;
+  const double V = end.V * std::exp(limit < end.V ? -TurnStep : TurnStep);
+  const double T =
+      SpinodalTemperatureFrom(x, salinity, V, beside, beside > end.T ? 1.0 : -1.0, TurnWidth);
+  if (!(T > 0)) return std::nullopt;
+  return OtherLeg{{end.V, beside}, {V, T}};
+}
+
+// Whether D, of one sign at three points of a branch, is smallest in
+// magnitude at the middle one: it may touch 0 there, or change sign twice
+// within the steps, which no change of sign at the steps shows.
+bool Dips(SpinodalValue a, SpinodalValue middle, SpinodalValue b) {
+  return OppositeSigns(a.value, -middle.value) && OppositeSigns(b.value, -middle.value) &&
+         std::fabs(middle.value) < std::fabs(a.value) &&
+         std::fabs(middle.value) < std::fabs(b.value);
+}
+
+// The point between a and b, two points of one branch, where the cubic
+// form changes sign, closed in on by regula falsi; none where it has the
+// same sign at both or the branch is lost between them.
+std::optional<SpinodalPoint> FormChangeBetween(const Composition& x, double salinity,
+                                               SpinodalValue a, SpinodalValue b) {
+  const CubicForm atA = CubicFormAt(x, salinity, a.T, a.V);
+  const auto at = [&](double V) -> std::optional<SpinodalValue> {
+    const double T = V == a.V ? a.T : TemperatureBetween(x, salinity, {a.V, a.T}, {b.V, b.T}, V);
+    if (!(T > 0)) return std::nullopt;
+    return SpinodalValue{V, T, CubicFormAt(x, salinity, T, V, atA.direction).value};
+  };
+  const std::optional<SpinodalValue> end = at(b.V);
+  if (!end || !OppositeSigns(atA.value, end->value)) return std::nullopt;
+  const auto bracket = RegulaFalsi<&SpinodalValue::V, &SpinodalValue::value>(
+      SpinodalValue{a.V, a.T, atA.value}, *end, at, BracketResolution, BracketPasses);
+  if (!bracket) return std::nullopt;
+  return SpinodalPoint{bracket->last.V, bracket->last.T};
+}
+
 // Whether V is the limit volume to within the resolution of the bracket.
 bool OnLimit(double V, double limit) {
   return std::fabs(V - limit) <= 2 * BracketResolution * limit;
@@ -88,6 +139,7 @@ BranchOutcome CriticalPointAlongBranches(const Composition& x, double salinity,
     double limit;
     bool open = true;
     bool walked = false;  // has taken a step
+    std::optional<SpinodalValue> beforeLast = std::nullopt;
   };
   BranchOutcome outcome;
   double nearest = nearerThan;  // the distance of the point found
@@ -153,13 +205,12 @@ BranchOutcome CriticalPointAlongBranches(const Composition& x, double salinity,
     if (!next) {
       side->open = false;
       if (side->last.V != side->limit && turns < MostTurns) {
-        const SpinodalPoint end{side->last.V, side->last.T};
-        const double T = SpinodalTemperatureBeside(x, salinity, end.V, end.T, TurnWidth);
-        if (T > 0) {
-          ++turns;
-          const double limit = side->limit == lower ? upper : lower;
-          const SpinodalPoint leg{end.V, T};
-          sides.push_back({{x, salinity, leg, limit, stops}, At(x, salinity, leg), limit});
+        ++turns;
+        const double limit = side->limit == lower ? upper : lower;
+        if (const std::optional<OtherLeg> leg = OtherLegAt(x, salinity, side->last, limit)) {
+          Side turned{{x, salinity, leg->start, limit, stops}, At(x, salinity, leg->start), limit};
+          turned.walker.ComesFrom(leg->before);
+          sides.push_back(std::move(turned));
         }
       }
       continue;
@@ -168,6 +219,13 @@ BranchOutcome CriticalPointAlongBranches(const Composition& x, double salinity,
     landOnStarts(*side, *next);
     const SpinodalValue point = SignAt(x, salinity, *next);
     const SpinodalValue before = std::exchange(side->last, point);
+    const std::optional<SpinodalValue> earlier = std::exchange(side->beforeLast, before);
+    if (earlier && Dips(*earlier, before, point)) {
+      const std::optional<SpinodalPoint> zero = FormChangeBetween(x, salinity, *earlier, point);
+      if (zero && !OnLimit(zero->V, side->limit)) {
+        if (auto critical = CriticalPointNear(x, salinity, zero->T, zero->V)) offer(*critical);
+      }
+    }
     if (point.value == 0 || OppositeSigns(before.value, point.value)) {
       const SpinodalValue a = At(x, salinity, {before.V, before.T});
       const SpinodalValue b = At(x, salinity, {point.V, point.T});

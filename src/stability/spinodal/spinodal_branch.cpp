@@ -71,6 +71,12 @@ void SpinodalBranchWalker::ProbeSlope() {
   }
 }
 
+void SpinodalBranchWalker::ComesFrom(SpinodalPoint before) {
+  before_ = before;
+  hasSlope_ = probed_ = true;
+  step_ = std::copysign(std::fabs(std::log(last_.V / before.V)), step_);
+}
+
 double SpinodalBranchWalker::NextLanding() const {
   if (step_ > 0) {
     const auto stop = std::upper_bound(stops_.begin(), stops_.end(), last_.V);

@@ -42,6 +42,12 @@ class SpinodalBranchWalker {
   // limit is reached.
   std::optional<SpinodalPoint> Next();
 
+  // Takes the branch's slope at the start from the point before it on the
+  // branch, and the first step from their distance: just past a turn,
+  // where the branch bends fast and its other leg lies close, the first
+  // step and the probe would read another slope.
+  void ComesFrom(SpinodalPoint before);
+
   // The largest step in ln V: 2 % of the volume.
   static constexpr double MaxStep = 0.02;
 

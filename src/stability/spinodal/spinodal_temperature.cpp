@@ -245,37 +245,35 @@ double SpinodalTemperatureAlongBranch(const Composition& x, double salinity, dou
   return T > 0 ? T : SpinodalTemperatureNear(x, salinity, V, Tpredicted, widest, narrowest);
 }
 
-double SpinodalTemperatureBeside(const Composition& x, double salinity, double V, double Troot,
-                                 double widest) {
-  if (PresentComponents(x).empty() || !(Troot > 0)) return 0.0;
-  // Just beside Troot the determinant has the sign of that side; a second
-  // root further out on a side turns it back. Both sides are read at each
-  // width, so that the nearer root is found first.
-  struct Side {
-    double direction, inner;
-    int near;
-  };
-  std::vector<Side> sides;
-  for (const double direction : {-1.0, 1.0}) {
-    const double inner = Troot * (1 + direction * NearestRootFirstWidth);
-    const int near = SpinodalSign(x, salinity, inner, V);
-    if (near != 0) sides.push_back({direction, inner, near});
-  }
+double SpinodalTemperatureFrom(const Composition& x, double salinity, double V, double Tfrom,
+                               double direction, double widest) {
+  if (PresentComponents(x).empty() || !(Tfrom > 0)) return 0.0;
+  const int from = SpinodalSign(x, salinity, Tfrom, V);
+  if (from == 0) return 0.0;
+  double inner = Tfrom;
   for (double width = 10 * NearestRootFirstWidth; width <= widest * (1 + 1e-9); width *= 10) {
-    for (Side& side : sides) {
-      if (side.near == 0) continue;
-      const double outer = Troot * (1 + side.direction * width);
-      const int sign = SpinodalSign(x, salinity, outer, V);
-      if (sign == side.near) side.inner = outer;
-      if (sign != -side.near) continue;
-      const double root = side.direction < 0
-                              ? RootBetween(x, salinity, V, outer, sign, side.inner)
-                              : RootBetween(x, salinity, V, side.inner, side.near, outer);
-      if (RootDemonstrated(x, salinity, V, root)) return root;
-      side.near = 0;  // a root that does not show closes that side
-    }
+    const double outer = Tfrom * (1 + std::copysign(width, direction));
+    const int sign = SpinodalSign(x, salinity, outer, V);
+    if (sign == from) inner = outer;
+    if (sign != -from) continue;
+    const double root = direction < 0 ? RootBetween(x, salinity, V, outer, sign, inner)
+                                      : RootBetween(x, salinity, V, inner, from, outer);
+    return RootDemonstrated(x, salinity, V, root) ? root : 0.0;
   }
   return 0.0;
+}
+
+double SpinodalTemperatureBeside(const Composition& x, double salinity, double V, double Troot,
+                                 double widest) {
+  // Just beside the root the determinant has the sign of that side; a
+  // second root further out turns it back.
+  const double below =
+      SpinodalTemperatureFrom(x, salinity, V, Troot * (1 - NearestRootFirstWidth), -1.0, widest);
+  const double above =
+      SpinodalTemperatureFrom(x, salinity, V, Troot * (1 + NearestRootFirstWidth), 1.0, widest);
+  if (!(below > 0)) return above;
+  if (!(above > 0)) return below;
+  return Troot / below < above / Troot ? below : above;
 }
 
 namespace {

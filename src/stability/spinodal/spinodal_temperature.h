@@ -53,11 +53,18 @@ double SpinodalTemperatureNear(const Composition& x, double salinity, double V, 
 double SpinodalTemperatureAlongBranch(const Composition& x, double salinity, double V,
                                       double Tpredicted, double widest, double narrowest);
 
-// The root of the spinodal determinant at molar volume V nearest the root
-// Troot (K) but for Troot itself, within widest times Troot: where a
-// branch of the spinodal turns back in V, the root of its other leg. Its
-// sign change shows across it as SpinDetSolution's must; 0.0 where none
-// shows.
+// The root of the spinodal determinant at molar volume V nearest Tfrom (K)
+// on one side of it, below for a negative direction and above for a
+// positive one, within widest times Tfrom: the first of the widths 1e-8,
+// 1e-7, … at which the judged sign there is the opposite of that at Tfrom,
+// closed in on and kept where its sign change shows across it as
+// SpinDetSolution's must; 0.0 where none shows.
+double SpinodalTemperatureFrom(const Composition& x, double salinity, double V, double Tfrom,
+                               double direction, double widest);
+
+// The root nearest the root Troot at V, but for Troot itself, within
+// widest times Troot: where a branch of the spinodal turns back in V, the
+// root of its other leg. 0.0 where none shows.
 double SpinodalTemperatureBeside(const Composition& x, double salinity, double V, double Troot,
                                  double widest);
 

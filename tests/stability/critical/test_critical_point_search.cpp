@@ -291,6 +291,10 @@ constexpr double SteepBranchTolerance = 5e-7;
 // point where the scan of every root found none at the first guess; the
 // root of the spinodal with restarts starts a walk there too. The branch of
 // H2O–nC4H10–C2H6 at 25 % holds two roots within one step of the scan.
+// The spinodal of a brine of 20 % with CO2 and CH4 is S-shaped near 68
+// cm³/mol, its point on the middle leg between two turns that no volume of
+// the map meets; where D touches 0 without changing sign across a step
+// (CO2–NH3–O2–C2H6–C3H8 at 280.3 K) the cubic form still does.
 //
 // A point that the search ends on a millionth off the zero of the form is
 // reported at that zero: a brine of 99 % from typed guesses at 1.05 and
@@ -402,6 +406,15 @@ TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
       Row("water 1e-6 in N2 at 99 % from 29.42907 and 33.44213",
           Fluid({{H2O, 1e-6}, {N2, 0.999999}}), 99, 26.7912858877, 546.096828446, Guesses::Typed,
           29.42907, 33.44213),
+      Row("brine of 20 % with CO2 and CH4", Fluid({{H2O, 0.75}, {CO2, 0.125}, {CH4, 0.125}}), 20,
+          68.226056631, 694.65569084),
+      Row("CO2-NH3-O2-C2H6-C3H8 from 3 and 4 co-volumes",
+          Fluid({{CO2, 0.440373418086},
+                 {NH3, 0.128259563207},
+                 {O2, 0.401123884485},
+                 {C2H6, 0.019795684256},
+                 {C3H8, 0.010447449966}}),
+          0, 76.2808251858, 280.3089435, Guesses::CoVolumes, 3, 4),
       {"fifteen species", stability_fixtures::FifteenSpecies(),
        states::SalinityOf(stability_fixtures::FifteenSpecies()), Guesses::Window, 0, 0,
        82.1153059374, 777.109095905, 1e-9},

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "../stability_fixtures.h"
@@ -24,8 +26,9 @@ Composition GasesWithALittleBrine() {
   return WithSalt(Fluid({{H2O, 0.001}, {CO2, 0.7992}, {N2, 0.1998}}), 5);
 }
 
-std::vector<SpinodalPoint> Walk(const Composition& x, double s, SpinodalPoint start, double limit) {
-  SpinodalBranchWalker walker(x, s, start, limit);
+std::vector<SpinodalPoint> Walk(const Composition& x, double s, SpinodalPoint start, double limit,
+                                std::vector<double> stops = {}) {
+  SpinodalBranchWalker walker(x, s, start, limit, std::move(stops));
   std::vector<SpinodalPoint> points{start};
   while (const std::optional<SpinodalPoint> next = walker.Next())
     points.push_back(*next);
@@ -35,7 +38,8 @@ std::vector<SpinodalPoint> Walk(const Composition& x, double s, SpinodalPoint st
 // Every point is a root of the spinodal determinant, each step at most
 // 2 % of the volume, and the walk keeps to the branch it starts on (the
 // gases' own, within a few kelvin of the gases alone) out to its limit,
-// where the restarts jump to the brine's.
+// where the restarts jump to the brine's. It lands on every stop on its
+// way, to the last digit, and on none beyond its limit.
 TEST(SpinodalBranchWalker, StaysOnItsBranchOutToTheLimit) {
   MolecularMasses();
   const Composition x = GasesWithALittleBrine();
@@ -44,11 +48,18 @@ TEST(SpinodalBranchWalker, StaysOnItsBranchOutToTheLimit) {
   const double T0 = SpinodalTemperatureNear(x, 5, V0, SpinodalTemperature(gases, 0, V0), 0.1);
   ASSERT_GT(T0, 0.0);
   EXPECT_GT(SpinodalTemperature(x, 5, V0), 1000.0);
+  const std::vector<double> stops{55.0, 70.123, 75.5, 111.931, 120.25, 140.0};
   for (double limit : {60.0, 130.0}) {
     SCOPED_TRACE(limit);
-    const std::vector<SpinodalPoint> points = Walk(x, 5, {V0, T0}, limit);
+    const std::vector<SpinodalPoint> points = Walk(x, 5, {V0, T0}, limit, stops);
     ASSERT_GT(points.size(), 10u);
     EXPECT_EQ(points.back().V, limit);
+    for (double stop : stops) {
+      const bool onTheWay = (stop - V0) * (limit - stop) > 0;
+      const bool landed = std::any_of(points.begin(), points.end(),
+                                      [stop](const SpinodalPoint& p) { return p.V == stop; });
+      EXPECT_EQ(landed, onTheWay) << stop;
+    }
     for (std::size_t i = 1; i < points.size(); ++i) {
       const SpinodalPoint& p = points[i];
       EXPECT_LE(std::fabs(std::log(p.V / points[i - 1].V)),

@@ -458,6 +458,21 @@ TEST(SpinDetSolution, ReportsOnlyTrueRoots) {
         EXPECT_TRUE(NearOneOf(T, c.roots)) << "scanned: " << T << " K";
       }
     }
+    // The root beside each root, where one shows, is another of them; the
+    // nearest where it lies within a tenth of a percent (two roots within
+    // one step of the scan among them).
+    for (double root : c.roots) {
+      const double beside = SpinodalTemperatureBeside(c.x, c.salinity, c.V, root, 1e-2);
+      if (beside > 0) {
+        EXPECT_TRUE(NearOneOf(beside, c.roots)) << "beside " << root << " K: " << beside << " K";
+        EXPECT_GT(std::fabs(beside - root), 1e-7 * root);
+      }
+      for (double other : c.roots) {
+        if (other != root && std::fabs(other - root) < 1e-3 * root) {
+          EXPECT_NEAR(beside, other, 1e-7 * other) << "beside " << root << " K";
+        }
+      }
+    }
     if (c.found == 0.0) continue;
     const double fromWindow = c.foundFromWindowStarts != 0.0 ? c.foundFromWindowStarts : c.found;
     EXPECT_NEAR(SpinodalTemperature(c.x, c.salinity, c.V, SearchStarts), c.found, 1e-7 * c.found);
