@@ -1,13 +1,9 @@
 #include "stability/critical/critical_conditions.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
-#include "stability/matrices/amount_derivatives.h"
-#include "stability/matrices/derivative_matrix.h"
-#include "stability/matrices/null_vector.h"
-#include "stability/matrices/spinodal_matrix.h"
 #include "stability/regula_falsi.h"
 #include "stability/spinodal/spinodal_temperature.h"
 
@@ -19,15 +15,15 @@ namespace {
 // part of its scale. Its scale, the sum of its terms' magnitudes, says
 // little of its rounding: a well-determined form can lie 1e14 below it
 // (the terms cancel for any null vector, the Helmholtz energy being
-// homogeneous), and near the co-volume one determined to a few units of
-// ε·scale follows a straight line across 1e-7 of V, while in a gas mixture
-// with water the form there is rounding at ε·scale, of either sign from
-// one volume to the next. So a change of sign at a width counts only where
-// the form grows with the distance as a smooth function does: the same
-// sign either side at FarWidth times the width, and a difference across
-// that 1/FarSpread to FarSpread times FarWidth that across the width (a
-// straight line gives FarWidth). Rounding keeps neither, and a value at
-// its level shows nothing by itself.
+// homogeneous), while in a gas mixture with water near the co-volume the
+// form is rounding at ε·scale, of either sign from one volume to the next,
+// and may by chance keep its signs at ten times a width and grow tenfold.
+// So a change of sign at a width counts only where the form grows with the
+// distance as a smooth function does, and stands above its rounding bound
+// (CubicForm::rounding) where it has grown: the same sign either side at
+// FarWidth times the width, each value there above its bound, and a
+// difference across that 1/FarSpread to FarSpread times FarWidth that
+// across the width (a straight line gives FarWidth).
 constexpr double FarWidth = 10.0;
 constexpr double FarSpread = 3.0;
 // Relative distances of the volumes either side of a critical point at
@@ -61,38 +57,50 @@ bool SameDirection(const std::vector<double>& u, const std::vector<double>& v) {
   return true;
 }
 
+// The cubic form at a point of the spinodal, with its rounding bound.
+struct FormValue {
+  double V, T, value, rounding;
+};
+
+// Whether the value stands above its rounding.
+bool Shows(const FormValue& form) {
+  return std::fabs(form.value) > form.rounding;
+}
+
 // The cubic form at the volume V·(1 + shift) on the branch of the spinodal
 // through (T, V), its null direction turned the way of the point's; none
 // where that branch does not reach it or the direction turns.
-std::optional<SpinodalValue> FormOnBranch(const Composition& x, double salinity, double T, double V,
-                                          double shift, const std::vector<double>& direction) {
+std::optional<FormValue> FormOnBranch(const Composition& x, double salinity, double T, double V,
+                                      double shift, const std::vector<double>& direction) {
   const double Vside = V * (1 + shift);
   const double Tside =
       SpinodalTemperatureNear(x, salinity, Vside, T, BranchSpread * std::fabs(shift));
   if (!(Tside > 0)) return std::nullopt;
-  const CubicForm form = CubicFormAt(x, salinity, Tside, Vside, direction);
+  const CubicForm form = CubicFormAt(x, salinity, Tside, Vside, direction, Rounding::Bounded);
   if (!SameDirection(form.direction, direction)) return std::nullopt;
-  return SpinodalValue{Vside, Tside, form.value};
+  return FormValue{Vside, Tside, form.value, form.rounding};
 }
 
 // The form on the branch at width below and above V, where it has
 // opposite signs there.
 struct SignChange {
-  SpinodalValue below, above;
+  FormValue below, above;
 };
 
 std::optional<SignChange> SignChangeAcross(const Composition& x, double salinity, double T,
                                            double V, double width,
                                            const std::vector<double>& direction) {
   const auto side = [&](double shift) { return FormOnBranch(x, salinity, T, V, shift, direction); };
-  const std::optional<SpinodalValue> below = side(-width);
+  const std::optional<FormValue> below = side(-width);
   if (!below) return std::nullopt;
-  const std::optional<SpinodalValue> above = side(width);
+  const std::optional<FormValue> above = side(width);
   if (!above || !OppositeSigns(below->value, above->value)) return std::nullopt;
-  const std::optional<SpinodalValue> farBelow = side(-FarWidth * width);
-  if (!farBelow || !OppositeSigns(farBelow->value, above->value)) return std::nullopt;
-  const std::optional<SpinodalValue> farAbove = side(FarWidth * width);
-  if (!farAbove || !OppositeSigns(below->value, farAbove->value)) return std::nullopt;
+  const std::optional<FormValue> farBelow = side(-FarWidth * width);
+  if (!farBelow || !Shows(*farBelow) || !OppositeSigns(farBelow->value, above->value))
+    return std::nullopt;
+  const std::optional<FormValue> farAbove = side(FarWidth * width);
+  if (!farAbove || !Shows(*farAbove) || !OppositeSigns(below->value, farAbove->value))
+    return std::nullopt;
   const double growth =
       (farAbove->value - farBelow->value) / (FarWidth * (above->value - below->value));
   if (!(growth >= 1 / FarSpread && growth <= FarSpread)) return std::nullopt;
@@ -126,67 +134,32 @@ std::optional<SpinodalPoint> ZeroOfForm(const Composition& x, double salinity, d
   const auto at = [&](double Vat) {
     return FormOnBranch(x, salinity, T, V, Vat / V - 1, direction);
   };
-  const auto bracket = RegulaFalsi<&SpinodalValue::V, &SpinodalValue::value>(
-      change.below, change.above, at, ZeroResolution, ZeroPasses);
+  const auto bracket = RegulaFalsi<&FormValue::V, &FormValue::value>(change.below, change.above, at,
+                                                                     ZeroResolution, ZeroPasses);
   if (!bracket) return std::nullopt;
   return SpinodalPoint{bracket->last.V, bracket->last.T};
 }
 
-double Dot(const std::vector<double>& u, const std::vector<double>& v) {
-  double sum = 0.0;
-  for (std::size_t i = 0; i < u.size() && i < v.size(); ++i)
-    sum += u[i] * v[i];
-  return sum;
-}
-
-// u in the natural units of the variables, scaled to a largest
-// component of magnitude 1.
-std::vector<double> NaturalDirection(const AmountDerivatives& d, double V,
-                                     const StabilityVariables& variables,
-                                     const std::vector<double>& u) {
-  std::vector<double> direction(u.size());
-  double largest = 0.0;
-  for (std::size_t a = 0; a < u.size(); ++a) {
-    const double size = variables[a] == Volume ? V : d.amount[variables[a]];
-    direction[a] = u[a] / size;
-    largest = std::max(largest, std::fabs(direction[a]));
-  }
-  if (largest > 0 && std::isfinite(largest)) {
-    for (double& value : direction)
-      value /= largest;
-  }
-  return direction;
+// Whether the form vanishes at the zero refined from a change of sign at
+// the wider width only: within the narrower width of it the form changes
+// sign as at any point, or is found on the branch either side at no more
+// than its rounding. There it is a hundredth of what it was at the wider
+// width, and where that was within a hundred times its rounding, it can
+// show no more.
+bool VanishesAtZero(const Composition& x, double salinity, SpinodalPoint zero) {
+  const std::vector<double> direction = CubicFormAt(x, salinity, zero.T, zero.V).direction;
+  const double narrow = SignChangeWidths[0];
+  if (SignChangeAcross(x, salinity, zero.T, zero.V, narrow, direction)) return true;
+  const auto side = [&](double shift) {
+    return FormOnBranch(x, salinity, zero.T, zero.V, shift, direction);
+  };
+  const std::optional<FormValue> below = side(-narrow);
+  if (!below || Shows(*below)) return false;
+  const std::optional<FormValue> above = side(narrow);
+  return above && !Shows(*above);
 }
 
 }  // namespace
-
-CubicForm CubicFormAt(const Composition& x, double salinity, double T, double V,
-                      const std::vector<double>& direction) {
-  const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Third);
-  CubicForm form;
-  const StabilityVariables variables = SearchVariables(d);
-  std::vector<double> u = NullVector(SpinodalMatrixOf(d, T, V, variables));
-  form.direction = NaturalDirection(d, V, variables, u);
-  if (Dot(form.direction, direction) < 0) {
-    for (std::vector<double>* values : {&u, &form.direction}) {
-      for (double& value : *values)
-        value = -value;
-    }
-  }
-  const ThirdDerivatives t = ThirdDerivativesOf(d, T, V);
-  const int m = d.Count();
-  for (int c = 0; c < m; ++c) {
-    const StabilityMatrix D = DerivativeMatrixOf(t, variables[c], variables);
-    for (int a = 0; a < m; ++a) {
-      for (int b = 0; b < m; ++b) {
-        const double term = D(a, b) * u[a] * u[b] * u[c];
-        form.value += term;
-        form.scale += std::fabs(term);
-      }
-    }
-  }
-  return form;
-}
 
 std::optional<SpinodalPoint> CriticalPointNear(const Composition& x, double salinity, double T,
                                                double V) {
@@ -195,9 +168,7 @@ std::optional<SpinodalPoint> CriticalPointNear(const Composition& x, double sali
   if (verdict.how != Vanishing::AtWideWidthOnly) return SpinodalPoint{V, T};
   const std::optional<SpinodalPoint> zero =
       ZeroOfForm(x, salinity, T, V, verdict.direction, verdict.wide);
-  if (!zero) return std::nullopt;
-  const Vanishing there = Judge(x, salinity, zero->T, zero->V).how;
-  if (there != Vanishing::AtNarrowWidth) return std::nullopt;
+  if (!zero || !VanishesAtZero(x, salinity, *zero)) return std::nullopt;
   return zero;
 }
 

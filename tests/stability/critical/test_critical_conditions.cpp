@@ -86,9 +86,15 @@ struct Judged {
 // side shows how the form goes on (in high precision, the branch jumps);
 // water 0.1 % in CO2–CH4–N2 at 1.0001 co-volumes, where the form is
 // rounding, 1e-17 of its scale and of either sign from one volume to the
-// next (in high precision 3e-4 of its terms, of one sign). Accepted: two
-// brines of 99 %, whose critical function puts the search 1e-7 off the
-// zero of the form.
+// next (in high precision 3e-4 of its terms, of one sign); the same fluid
+// at 1.0001 co-volumes and 3 036 K, where in high precision the form keeps
+// its sign either side, while in doubles it is rounding at 4e-17 of its
+// scale that happened to change sign, keep its signs at ten times the
+// width and grow tenfold.
+// Accepted: two brines of 99 %, whose critical function puts the search
+// 1e-7 off the zero of the form; a brine of 1 % with C3H8 at 1.0014
+// co-volumes, whose form changes sign cleanly within 1e-6 of V (3e-15 of
+// its scale at 1e-5 either side) but within 1e-8 of its zero is rounding.
 TEST(CriticalConditions, VerdictsOnPointsJudgedInHighPrecision) {
   MolecularMasses();
   const std::vector<Judged> points = {
@@ -117,8 +123,13 @@ TEST(CriticalConditions, VerdictsOnPointsJudgedInHighPrecision) {
       {"water 0.1 % in CO2-CH4-N2 at the reach's lower limit",
        Fluid({{H2O, 0.001}, {CO2, 0.5993999999999999}, {CH4, 0.24975}, {N2, 0.14984999999999998}}),
        0, 29.292952633757064, 271.59516007852125, false},
+      {"water 0.1 % in CO2-CH4-N2 at 3 036 K",
+       Fluid({{H2O, 0.001}, {CO2, 0.5993999999999999}, {CH4, 0.24975}, {N2, 0.14984999999999998}}),
+       0, 29.292903863472187, 3036.2742442171393, false},
       {"brine of 99 % with CO 1e-12", Fluid({{H2O, 0.9}, {CO2, 0.099999999999}, {CO, 1e-12}}), 99,
        21.2848773504876, 668.9351825570759, true},
+      {"brine of 1 % with C3H8 near the co-volume", Fluid({{H2O, 0.7}, {C3H8, 0.3}}), 1,
+       29.011612236983503, 288.74770737323132, true},
       {"fifteen species and a brine of 99 %",
        Fluid({{H2O, 0.124033},
               {CO2, 0.0173417},
@@ -139,6 +150,53 @@ TEST(CriticalConditions, VerdictsOnPointsJudgedInHighPrecision) {
   for (const Judged& p : points) {
     const Composition x = WithSalt(p.saltFree, p.salinity);
     EXPECT_EQ(CriticalPointNear(x, p.salinity, p.T, p.V).has_value(), p.critical) << p.name;
+  }
+}
+
+struct Evaluated {
+  std::string name;
+  Composition saltFree;
+  double salinity, V, T;
+  double formOverScale;  // in high precision, at the same inputs
+  bool errorFarAboveEpsilon;
+};
+
+// The rounding bound of the form against its value in high precision, as
+// a share of its scale, which does not depend on how u is scaled: the
+// error lies within the bound, and where it is hundreds of ε·scale (near
+// the co-volume at 3 566 K, the terms in ln(1 + b/V) far from it, a
+// brine's correlations at 8 447 K, a brine of 99 %), the bound stays
+// within ten times it. Near the co-volume, where the form is rounding, its
+// value stays within its bound.
+TEST(CriticalConditions, FormRoundingBoundsTheErrorAndStaysNearIt) {
+  MolecularMasses();
+  const std::vector<Evaluated> points = {
+      {"H2O-CO2 at 1.00001 co-volumes and 3 566 K", Fluid({{H2O, 0.9}, {CO2, 0.1}}), 0,
+       16.10986968170815, 3565.5576173261807, -0.9999999999999164, true},
+      {"H2O-CO2 at 13 co-volumes", Fluid({{H2O, 0.5}, {CO2, 0.5}}), 0, 287.93105800044975,
+       2985.254876298284, 0.88302716621212751, true},
+      {"NH3-H2O at 20 co-volumes", Fluid({{NH3, 0.4}, {H2O, 0.6}}), 0, 382.4209720702967,
+       2982.4562920598364, 0.989949593883513, true},
+      {"brine of 1 % with C3H8 at 20 co-volumes and 8 447 K", Fluid({{H2O, 0.7}, {C3H8, 0.3}}), 1,
+       579.4436555605906, 8447.446890523664, -0.284793587238373, true},
+      {"brine of 99 % with CO2 at 6 co-volumes", Fluid({{H2O, 0.9}, {CO2, 0.1}}), 99,
+       61.75397481175766, 660.1001867628495, -0.22301101849212324, true},
+      {"water 0.1 % in CO2-CH4-N2 at 1.0001 co-volumes",
+       Fluid({{H2O, 0.001}, {CO2, 0.5993999999999999}, {CH4, 0.24975}, {N2, 0.14984999999999998}}),
+       0, 29.292903863472187, 3036.2742442171393, 5.8361969197412561e-17, false},
+  };
+  for (const Evaluated& p : points) {
+    SCOPED_TRACE(p.name);
+    const CubicForm form =
+        CubicFormAt(WithSalt(p.saltFree, p.salinity), p.salinity, p.T, p.V, {}, Rounding::Bounded);
+    const double error = std::fabs(form.value / form.scale - p.formOverScale);
+    const double rounding = form.rounding / form.scale;
+    EXPECT_LE(error, rounding);
+    if (p.errorFarAboveEpsilon) {
+      EXPECT_LE(rounding, 10 * error);
+    } else {
+      EXPECT_LE(std::fabs(form.value), form.rounding);
+    }
   }
 }
 

@@ -1,0 +1,267 @@
+#include "stability/critical/cubic_form.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "eos/mixture_magnitudes.h"
+#include "eos/mixture_parameters.h"
+#include "stability/matrices/cofactor_matrix.h"
+#include "stability/matrices/determinant_sign.h"
+#include "stability/matrices/helmholtz_derivatives.h"
+#include "stability/matrices/null_vector.h"
+#include "stability/matrices/spinodal_matrix.h"
+#include "stability/matrices/stability_variables.h"
+#include "thermo/attraction_derivatives.h"
+#include "thermo/composition_derivatives.h"
+
+namespace Globals {
+namespace {
+
+constexpr double Epsilon = std::numeric_limits<double>::epsilon();
+
+// The rounding of the form's evaluation stays below this many units of ε
+// times its magnitudes (EvaluationRounding). Against 2 558 spinodal points
+// of 43 fluids whose form was evaluated in 67 to 127 digits at the same
+// inputs (gases, water with gases, brines of 0.5 to 99 %, traces of 1e-12
+// to 1e-4, fifteen species, 1 + 1e-7 to 20 co-volumes, 0.1 to 9 600 K),
+// the whole bound came to 1.4 times the error at least, 92 times in the
+// median and 2e4 times for nine in ten; more only where the cofactors
+// that make up u are poorly conditioned (traces, the co-volume) and the
+// form is not. Not among them: a brine at the temperature where its
+// H2O–NaCl term is singular, where no precision determines the form.
+constexpr double FormRoundings = 4.0;
+
+// ∂³A by the variables at positions a, b and c (Volume for the volume).
+double ThirdDerivative(const AmountDerivatives& d, const HelmholtzPoint& at, int a, int b, int c) {
+  int amounts[3] = {};
+  int count = 0;
+  for (int position : {a, b, c}) {
+    if (position != Volume) amounts[count++] = position;
+  }
+  switch (count) {
+    case 0:
+      return HelmholtzVVV(d, at);
+    case 1:
+      return HelmholtzVVi(d, at, amounts[0]);
+    case 2:
+      return HelmholtzVij(d, at, amounts[0], amounts[1]);
+    default:
+      return HelmholtzIJK(d, at, amounts[0], amounts[1], amounts[2]);
+  }
+}
+
+// The terms u_a·u_b·u_c·∂³A/∂z_a∂z_b∂z_c of the form, at [(c·m + a)·m + b].
+std::vector<double> FormTerms(const AmountDerivatives& d, const HelmholtzPoint& at,
+                              const StabilityVariables& variables, const std::vector<double>& u) {
+  const std::size_t m = u.size();
+  std::vector<double> terms;
+  terms.reserve(m * m * m);
+  for (std::size_t c = 0; c < m; ++c) {
+    for (std::size_t a = 0; a < m; ++a) {
+      for (std::size_t b = 0; b < m; ++b)
+        terms.push_back(ThirdDerivative(d, at, variables[a], variables[b], variables[c]) * u[a] *
+                        u[b] * u[c]);
+    }
+  }
+  return terms;
+}
+
+// Σ |t_i − s_i|, the magnitude of what the terms t have beyond s.
+double MagnitudeBeyond(const std::vector<double>& t, const std::vector<double>& s) {
+  double sum = 0.0;
+  for (std::size_t i = 0; i < t.size(); ++i)
+    sum += std::fabs(t[i] - s[i]);
+  return sum;
+}
+
+// |Σ (t_i − s_i)|.
+double ChangeBeyond(const std::vector<double>& t, const std::vector<double>& s) {
+  double sum = 0.0;
+  for (std::size_t i = 0; i < t.size(); ++i)
+    sum += t[i] - s[i];
+  return std::fabs(sum);
+}
+
+// d with the attraction a and its amount derivatives of every order read
+// from the mixture records: read(f) for each entry f of a record.
+template <class Read>
+AmountDerivatives WithAttraction(AmountDerivatives d, const Read& read) {
+  d.attraction = read([](const MixtureParameters& r) { return r.mixtureAttraction; });
+  const int m = d.Count();
+  for (int p = 0; p < m; ++p) {
+    const Component i = d.present[p];
+    d.a1[p] = read([i](const MixtureParameters& r) { return dAdn(i, r); });
+    for (int q = 0; q < m; ++q) {
+      const Component j = d.present[q];
+      d.a2[d.Pair(p, q)] = read([i, j](const MixtureParameters& r) { return dAdn2(i, j, r); });
+      for (int w = 0; w < m; ++w) {
+        const Component k = d.present[w];
+        d.a3[d.Triple(p, q, w)] =
+            read([i, j, k](const MixtureParameters& r) { return dAdn3(i, j, k, r); });
+      }
+    }
+  }
+  return d;
+}
+
+// The rounding of the form's evaluation along u: that of its sum, and of
+// each third derivative, at ε times the terms' magnitude. Beyond that, far
+// from the co-volume the terms in L+ = ln(1 + b/V) cancel against the
+// others (to (b/V)³ at 20 co-volumes), and L+ carries ε of its own
+// whatever its size: they count at their own magnitude, and again at that
+// over L+. And the attraction's correlations carry rounding of their own,
+// many times ε where they cancel (a brine at 8 000 K), and errors kept
+// apart: the form's attraction part evaluated on their magnitudes, and
+// changed by each error with its sign.
+double EvaluationRounding(const Composition& x, double salinity, const AmountDerivatives& d,
+                          const HelmholtzPoint& at, const StabilityVariables& variables,
+                          const std::vector<double>& u, const std::vector<double>& terms,
+                          double scale) {
+  HelmholtzPoint withoutLog = at;
+  withoutLog.logTerm = 0.0;
+  const double logTerms = MagnitudeBeyond(terms, FormTerms(d, withoutLog, variables, u));
+
+  const MixtureRoundings roundings = MixtureRoundingsOf(
+      MixtureParametersAt(x, salinity, at.T, CrossTerms::OfPresent), ElementRoundings);
+  const auto termsOf = [&](const AmountDerivatives& e) {
+    return FormTerms(e, HelmholtzPointOf(e, at.T, at.V), variables, u);
+  };
+  const std::vector<double> withoutAttraction =
+      termsOf(WithAttraction(d, [](auto) { return 0.0; }));
+  double attraction = MagnitudeBeyond(
+      termsOf(WithAttraction(d, [&](auto entry) { return entry(roundings.magnitudes); })),
+      withoutAttraction);
+  for (const MixtureError& error : roundings.errors) {
+    attraction += ChangeBeyond(
+        termsOf(WithAttraction(d, [&](auto entry) { return error.Of(entry); })), withoutAttraction);
+  }
+
+  return FormRoundings * Epsilon *
+         (scale + logTerms * (1 + 1 / at.logTerm) + ElementRoundings * attraction);
+}
+
+StabilityMatrix WithoutRowAndColumn(const StabilityMatrix& M, int row, int column) {
+  const int n = M.Rows();
+  StabilityMatrix minor(n - 1);
+  for (int i = 0, k = 0; i < n; ++i) {
+    if (i == row) continue;
+    for (int j = 0, l = 0; j < n; ++j) {
+      if (j != column) minor(k, l++) = M(i, j);
+    }
+    ++k;
+  }
+  return minor;
+}
+
+// The row whose cofactors NullVector takes: that of the largest diagonal
+// cofactor.
+int NullVectorRow(const StabilityMatrix& Q) {
+  int row = 0;
+  double largest = -1.0;
+  for (int p = 0; p < Q.Rows(); ++p) {
+    const double cofactor = std::fabs(UncutCofactor(Q, p, p));
+    if (cofactor > largest) {
+      largest = cofactor;
+      row = p;
+    }
+  }
+  return row;
+}
+
+// The rounding that u brings in: each component u_c is a cofactor of one
+// row of Q, determined to the rounding bound of its minor's determinant
+// (its elements' rounding at their term magnitudes, the decomposition's),
+// a relative error r_c. To first order the form moves by 3·Σ g_c·δu_c,
+// with g_c·u_c the sum of the terms whose last index is c; a component
+// that rounding leaves poorly determined (r_c of a tenth or more: the
+// volume's and a gas's beside a trace of brine, whose NaCl and H2O rows
+// nearly cancel) moves it by the terms of second and third order in δu
+// too, bounded by the terms' magnitudes. What all components share, the
+// scaling of u to a largest component of 1, moves the form's size and
+// never its sign, and is left out. Where a minor's determinant comes out
+// 0, u is not bounded at all.
+double NullVectorRounding(const StabilityMatrix& Q, const StabilityMatrix& magnitudes,
+                          const std::vector<double>& terms) {
+  const int m = Q.Rows();
+  if (m < 2) return 0.0;
+  const int row = NullVectorRow(Q);
+  std::vector<double> relative(static_cast<std::size_t>(m));
+  for (int c = 0; c < m; ++c) {
+    const DeterminantSign minor =
+        DeterminantSignOf(WithoutRowAndColumn(Q, row, c), WithoutRowAndColumn(magnitudes, row, c));
+    if (minor.scaled == 0.0) return std::numeric_limits<double>::infinity();
+    relative[c] = minor.roundingError / std::fabs(minor.scaled);
+  }
+  double firstOrder = 0.0, higherOrders = 0.0;
+  std::size_t i = 0;
+  for (int c = 0; c < m; ++c) {
+    double along = 0.0;
+    for (int a = 0; a < m; ++a) {
+      for (int b = 0; b < m; ++b, ++i) {
+        along += terms[i];
+        higherOrders += std::fabs(terms[i]) * relative[a] * relative[b] * (3 + relative[c]);
+      }
+    }
+    firstOrder += std::fabs(along) * relative[c];
+  }
+  return 3 * firstOrder + higherOrders;
+}
+
+double Dot(const std::vector<double>& u, const std::vector<double>& v) {
+  double sum = 0.0;
+  for (std::size_t i = 0; i < u.size() && i < v.size(); ++i)
+    sum += u[i] * v[i];
+  return sum;
+}
+
+// u in the natural units of the variables, scaled to a largest
+// component of magnitude 1.
+std::vector<double> NaturalDirection(const AmountDerivatives& d, double V,
+                                     const StabilityVariables& variables,
+                                     const std::vector<double>& u) {
+  std::vector<double> direction(u.size());
+  double largest = 0.0;
+  for (std::size_t a = 0; a < u.size(); ++a) {
+    const double size = variables[a] == Volume ? V : d.amount[variables[a]];
+    direction[a] = u[a] / size;
+    largest = std::max(largest, std::fabs(direction[a]));
+  }
+  if (largest > 0 && std::isfinite(largest)) {
+    for (double& value : direction)
+      value /= largest;
+  }
+  return direction;
+}
+
+}  // namespace
+
+CubicForm CubicFormAt(const Composition& x, double salinity, double T, double V,
+                      const std::vector<double>& direction, Rounding rounding) {
+  const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Third, rounding);
+  CubicForm form;
+  const StabilityVariables variables = SearchVariables(d);
+  const StabilityMatrix Q = SpinodalMatrixOf(d, T, V, variables);
+  std::vector<double> u = NullVector(Q);
+  form.direction = NaturalDirection(d, V, variables, u);
+  if (Dot(form.direction, direction) < 0) {
+    for (std::vector<double>* values : {&u, &form.direction}) {
+      for (double& value : *values)
+        value = -value;
+    }
+  }
+  const HelmholtzPoint at = HelmholtzPointOf(d, T, V);
+  const std::vector<double> terms = FormTerms(d, at, variables, u);
+  for (double term : terms) {
+    form.value += term;
+    form.scale += std::fabs(term);
+  }
+  if (rounding == Rounding::Bounded) {
+    form.rounding =
+        EvaluationRounding(x, salinity, d, at, variables, u, terms, form.scale) +
+        NullVectorRounding(Q, SpinodalMatrixTerms(d, T, V, variables).magnitudes, terms);
+  }
+  return form;
+}
+
+}  // namespace Globals
