@@ -69,8 +69,11 @@ class SpinodalRoots {
   }
 
   // Walks start from every root at the volumes, nearest the first guess
-  // first, since the walks close the starts they pass through.
-  std::vector<SpinodalPoint> StartsAt(std::vector<double> volumes, double firstGuess) {
+  // first, since the walks close the starts they pass through. A scan
+  // takes no stop between its temperatures, but one is taken after each;
+  // none where the background task asked for a stop.
+  std::optional<std::vector<SpinodalPoint>> StartsAt(std::vector<double> volumes,
+                                                     double firstGuess) {
     std::sort(volumes.begin(), volumes.end(), [&](double a, double b) {
       return std::fabs(std::log(a / firstGuess)) < std::fabs(std::log(b / firstGuess));
     });
@@ -78,6 +81,7 @@ class SpinodalRoots {
     for (double V : volumes) {
       for (double T : At(V))
         starts.push_back({V, T});
+      if (RunBackgroundTask()) return std::nullopt;
     }
     return starts;
   }
@@ -123,16 +127,16 @@ CriticalPointResult MixtureSearch(const Composition& x, double salinity, double 
   // Within the reach: every branch through the first guess, its ends and
   // the map's volumes between. The root the spinodal with restarts finds
   // at the first guess starts one too, where the scan misses it.
-  std::vector<SpinodalPoint> starts = roots.StartsAt(mapWithin(lower, upper), firstGuess);
+  std::optional<std::vector<SpinodalPoint>> starts =
+      roots.StartsAt(mapWithin(lower, upper), firstGuess);
+  if (!starts) return {.stopped = true};
   const double restarted = SpinodalTemperature(x, salinity, firstGuess);
-  const bool scanned = std::any_of(starts.begin(), starts.end(), [&](SpinodalPoint p) {
+  const bool scanned = std::any_of(starts->begin(), starts->end(), [&](SpinodalPoint p) {
     return p.V == firstGuess && std::fabs(p.T - restarted) <= SameRoot * restarted;
   });
-  if (restarted > 0 && !scanned) starts.insert(starts.begin(), {firstGuess, restarted});
-  // The scans take no stop between their temperatures.
-  if (RunBackgroundTask()) return {.stopped = true};
+  if (restarted > 0 && !scanned) starts->insert(starts->begin(), {firstGuess, restarted});
   const BranchOutcome within =
-      CriticalPointAlongBranches(x, salinity, starts, lower, upper, target);
+      CriticalPointAlongBranches(x, salinity, *starts, lower, upper, target);
   if (within.stopped) return {.stopped = true};
   if (within.criticalPoint)
     return Result(x, salinity, true, within.criticalPoint->V, within.criticalPoint->T);
@@ -150,9 +154,12 @@ CriticalPointResult MixtureSearch(const Composition& x, double salinity, double 
   for (const auto& [from, to] : beyond) {
     const double bound = DistanceOf(nearest, target);
     if (!(from < to) || stretchDistance({from, to}) >= bound) continue;
-    const BranchOutcome found = CriticalPointAlongBranches(
-        x, salinity, roots.StartsAt(mapWithin(from, to), firstGuess), from, to, target, bound);
-    if (found.stopped || RunBackgroundTask()) return {.stopped = true};
+    const std::optional<std::vector<SpinodalPoint>> stretchStarts =
+        roots.StartsAt(mapWithin(from, to), firstGuess);
+    if (!stretchStarts) return {.stopped = true};
+    const BranchOutcome found =
+        CriticalPointAlongBranches(x, salinity, *stretchStarts, from, to, target, bound);
+    if (found.stopped) return {.stopped = true};
     if (found.criticalPoint) nearest = found;
   }
   if (nearest.criticalPoint)
