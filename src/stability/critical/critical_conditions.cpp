@@ -1,7 +1,9 @@
 #include "stability/critical/critical_conditions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "stability/regula_falsi.h"
@@ -27,10 +29,13 @@ namespace {
 constexpr double FarWidth = 10.0;
 constexpr double FarSpread = 3.0;
 // Relative distances of the volumes either side of a critical point at
-// which the cubic form must have opposite signs, the narrower first. The
-// wider one serves where the search ends a little off the zero, as the
-// critical function of a brine near 100 % is poorly determined.
-constexpr double SignChangeWidths[] = {1e-8, 1e-6};
+// which the cubic form must have opposite signs, the narrowest first. The
+// wider ones serve where the search ends a little off the zero, as the
+// critical function of a brine near 100 % is poorly determined, and where
+// near the co-volume the form at ten times the narrowest is still within
+// its rounding bound, which there counts what the null vector's cofactors
+// may bring.
+constexpr double SignChangeWidths[] = {1e-8, 1e-7, 1e-6};
 // The spinodal either side counts as the branch through the point where
 // its temperature lies within this many times the width of the point's:
 // across a width a branch moves by about that share, while the branches
@@ -41,8 +46,11 @@ constexpr double BranchSpread = 1e3;
 // than this: where it turns or flips (the NaCl and H2O parts of a trace of
 // brine, whose tiny shares of u are its largest parts in their own units),
 // the cubic form's sign belongs to that turn and says nothing of the
-// point's.
-constexpr double NullVectorTurn = 1e-3;
+// point's. Close to the co-volume the direction turns smoothly by up to
+// 7e-3 across 1e-5 of V; twice 5e-2 let a form that keeps its sign
+// (29.768 cm³/mol, 256.8 K for water 1e-4 in CO2–CH4 at 1 % NaCl, from
+// 1.001 and 1.01 co-volumes) change it with the turn.
+constexpr double NullVectorTurn = 5e-2;
 // The zero of the form between the sides of a sign change is refined to
 // this share of the volume, well within the narrower width, in at most
 // this many passes.
@@ -73,8 +81,10 @@ bool Shows(const FormValue& form) {
 std::optional<FormValue> FormOnBranch(const Composition& x, double salinity, double T, double V,
                                       double shift, const std::vector<double>& direction) {
   const double Vside = V * (1 + shift);
-  const double Tside =
-      SpinodalTemperatureNear(x, salinity, Vside, T, BranchSpread * std::fabs(shift));
+  // The zero of the form is sought at shifts far below the narrowest
+  // width, and at none: there the branch is looked for as at that width.
+  const double Tside = SpinodalTemperatureNear(
+      x, salinity, Vside, T, BranchSpread * std::max(std::fabs(shift), SignChangeWidths[0]));
   if (!(Tside > 0)) return std::nullopt;
   const CubicForm form = CubicFormAt(x, salinity, Tside, Vside, direction, Rounding::Bounded);
   if (!SameDirection(form.direction, direction)) return std::nullopt;
@@ -118,11 +128,14 @@ struct Verdict {
 
 Verdict Judge(const Composition& x, double salinity, double T, double V) {
   const std::vector<double> direction = CubicFormAt(x, salinity, T, V).direction;
-  const auto [narrow, wide] = SignChangeWidths;
+  const double narrow = SignChangeWidths[0];
   if (SignChangeAcross(x, salinity, T, V, narrow, direction))
     return {Vanishing::AtNarrowWidth, direction};
-  if (const std::optional<SignChange> change = SignChangeAcross(x, salinity, T, V, wide, direction))
-    return {Vanishing::AtWideWidthOnly, direction, *change};
+  for (double wide : std::span(SignChangeWidths).subspan(1)) {
+    if (const std::optional<SignChange> change =
+            SignChangeAcross(x, salinity, T, V, wide, direction))
+      return {Vanishing::AtWideWidthOnly, direction, *change};
+  }
   return {Vanishing::No, direction};
 }
 

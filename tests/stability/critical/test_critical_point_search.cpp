@@ -252,6 +252,12 @@ Reference Row(std::string name, const Composition& saltFree, double salinity, do
 // so T is as near as that.
 constexpr double SteepBranchTolerance = 5e-7;
 
+// Within 1.002 co-volumes the form's zero shows to a few 1e-8 of V, where
+// rounding leaves the form at ten times 1e-8 within its bound and the
+// zero is refined from a change of sign across a wider width; the branch
+// climbs 120 times as fast in ln T there.
+constexpr double CoVolumeZeroTolerance = 1e-5;
+
 // Points that searches found or now find, each near a point computed in
 // high precision.
 //
@@ -291,6 +297,10 @@ constexpr double SteepBranchTolerance = 5e-7;
 // point where the scan of every root found none at the first guess; the
 // root of the spinodal with restarts starts a walk there too. The branch of
 // H2O–nC4H10–C2H6 at 25 % holds two roots within one step of the scan.
+// H2O–C3H8 at 1 % and H2O–iC4H10–C3H8 at 1 % from typed guesses lost their
+// points near the co-volume (the far one of the latter lay at 8 944 K and
+// −2.1e7 MPa) where the form is at its rounding 1e-8 either side of its
+// zero, as the zero refined from a change across 1e-6 is bound to be.
 // The spinodal of a brine of 20 % with CO2 and CH4 is S-shaped near 68
 // cm³/mol, its point on the middle leg between two turns that no volume of
 // the map meets; where D touches 0 without changing sign across a step
@@ -415,6 +425,11 @@ TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
                  {C2H6, 0.019795684256},
                  {C3H8, 0.010447449966}}),
           0, 76.2808251858, 280.3089435, Guesses::CoVolumes, 3, 4),
+      Row("H2O-C3H8 at 1 %", Fluid({{H2O, 0.7}, {C3H8, 0.3}}), 1, 29.0116114068, 288.746724784,
+          Guesses::Window, 0, 0, CoVolumeZeroTolerance),
+      Row("H2O-iC4H10-C3H8 at 1 % from 55.39922281 and 55.51013217",
+          Fluid({{H2O, 0.25}, {iC4H10, 0.2625}, {C3H8, 0.4875}}), 1, 55.4546603865, 364.892774397,
+          Guesses::Typed, 55.39922281, 55.51013217, CoVolumeZeroTolerance),
       {"fifteen species", stability_fixtures::FifteenSpecies(),
        states::SalinityOf(stability_fixtures::FifteenSpecies()), Guesses::Window, 0, 0,
        82.1153059374, 777.109095905, 1e-9},
