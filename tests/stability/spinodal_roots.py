@@ -292,6 +292,8 @@ def main():
         ('brine of 0.1 % with C3H8 at 1.1 b',
          with_salt(fraction_vector(H2O=0.9463506, C3H8=0.0536494), 0.1), 0.1,
          18.894053691512404),
+        ('brine of 25 % with nC4H10 and C2H6 at 53.23184',
+         with_salt(fraction_vector(H2O=0.4, nC4H10=0.39, C2H6=0.21), 25), 25.0, 53.23184),
     ]
     wanted = sys.argv[1:] or ['']
     for name, x, s, V in cases:

@@ -14,7 +14,12 @@ double CriticalFunction(const Composition& x, double salinity, double T, double 
 double SearchCriticalFunction(const Composition& x, double salinity, double T, double V,
                               Cofactors method, Permutations permutations) {
   if (!(T > 0.0)) return 0.0;
-  const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Third);
+  return SearchCriticalFunctionOf(AmountDerivativesOf(x, salinity, T, DerivativeOrder::Third), T, V,
+                                  method, permutations);
+}
+
+double SearchCriticalFunctionOf(const AmountDerivatives& d, double T, double V, Cofactors method,
+                                Permutations permutations) {
   const StabilityVariables variables = SearchVariables(d);
   StabilityMatrix M = CriticalMatrixOf(d, T, V, variables, method, permutations);
   // Row by row, so that no product of many traces' factors leaves the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "eos/types.h"
+#include "stability/matrices/amount_derivatives.h"
 #include "stability/matrices/cofactor_matrix.h"
 #include "stability/matrices/derivative_matrix.h"
 
@@ -28,5 +29,10 @@ double CriticalFunction(const Composition& x, double salinity, double T, double 
 double SearchCriticalFunction(const Composition& x, double salinity, double T, double V,
                               Cofactors method = Cofactors::OfEachMinor,
                               Permutations permutations = Permutations::EachEvaluated);
+
+// The same from mixture parameters d at T that hold the third amount
+// derivatives.
+double SearchCriticalFunctionOf(const AmountDerivatives& d, double T, double V, Cofactors method,
+                                Permutations permutations);
 
 }  // namespace Globals

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <initializer_list>
 #include <utility>
 
 #include "eos/background_task.h"
 #include "eos/equation_of_state.h"
 #include "stability/critical/critical_conditions.h"
 #include "stability/critical/critical_function.h"
+#include "stability/critical/cubic_form.h"
+#include "stability/matrices/amount_derivatives.h"
 #include "stability/regula_falsi.h"
 #include "stability/spinodal/spinodal_temperature.h"
 
@@ -22,40 +25,69 @@ constexpr int BracketPasses = 100;
 
 // A walk evaluates the critical function at every step of every branch it
 // follows, and its cofactors from one decomposition cost a small part of
-// those of each minor (at fifteen components, half the walk). The secant
-// beyond the reach keeps the cofactors of each minor: over up to a
-// thousand passes its path rests on every rounding of D, and the points it
-// reaches were found so.
+// those of each minor (at fifteen components, half the walk).
 SpinodalValue At(const Composition& x, double salinity, SpinodalPoint p) {
   return {p.V, p.T, SearchCriticalFunction(x, salinity, p.T, p.V, Cofactors::FromOneDecomposition)};
 }
 
-// The sign of D at each step needs only one evaluation of each third
-// derivative for all orders of its indices, at a sixth of the cost; where
-// it changes, the walk closes in on the change with D as above. Where D is
-// poorly determined (thousands of kelvin, near the co-volume) the point it
-// closes in on lies where rounding leaves D's sign, and whether the cubic
-// form shows a change of sign there rests on that rounding.
-SpinodalValue SignAt(const Composition& x, double salinity, SpinodalPoint p) {
-  return {p.V, p.T,
-          SearchCriticalFunction(x, salinity, p.T, p.V, Cofactors::FromOneDecomposition,
-                                 Permutations::OneForAll)};
+// What a step reads at a point of its branch, from one evaluation of the
+// mixture parameters: the sign of D, and the cubic form along the null
+// vector turned the way of direction. Their signs need only one evaluation
+// of each third derivative for all orders of its indices, at a sixth of
+// the cost; where D's changes, the walk closes in on the change with D as
+// above. Where D is poorly determined (thousands of kelvin, near the
+// co-volume) the point it closes in on lies where rounding leaves D's
+// sign, and whether the cubic form shows a change of sign there rests on
+// that rounding.
+struct StepValues {
+  SpinodalValue D;
+  CubicForm form;
+};
+
+StepValues StepValuesAt(const Composition& x, double salinity, SpinodalPoint p,
+                        const std::vector<double>& direction) {
+  const AmountDerivatives d = AmountDerivativesOf(x, salinity, p.T, DerivativeOrder::Third);
+  return {{p.V, p.T,
+           SearchCriticalFunctionOf(d, p.T, p.V, Cofactors::FromOneDecomposition,
+                                    Permutations::OneForAll)},
+          CubicFormOf(d, p.T, p.V, direction, Permutations::OneForAll)};
 }
 
-// The volume between a and b, two points of one branch whose D have
-// opposite signs, where D changes sign, closed in on by regula falsi in
-// its Illinois form; none where the branch is lost between them.
+// The volume between a and b, two points of one branch whose D, read
+// again as At does, has opposite signs, where D changes sign, closed in on
+// by regula falsi in its Illinois form; none where D keeps its sign or the
+// branch is lost between them.
 std::optional<SpinodalPoint> SignChangeBetween(const Composition& x, double salinity,
-                                               SpinodalValue a, SpinodalValue b) {
-  if (a.value == 0) return SpinodalPoint{a.V, a.T};
-  if (b.value == 0) return SpinodalPoint{b.V, b.T};
+                                               SpinodalPoint from, SpinodalPoint to) {
+  const SpinodalValue a = At(x, salinity, from), b = At(x, salinity, to);
+  if (!(b.value == 0 || OppositeSigns(a.value, b.value))) return std::nullopt;
+  if (b.value == 0) return to;
   const auto at = [&](double V) -> std::optional<SpinodalValue> {
-    const double T = TemperatureBetween(x, salinity, {a.V, a.T}, {b.V, b.T}, V);
+    const double T = TemperatureBetween(x, salinity, from, to, V);
     if (!(T > 0)) return std::nullopt;
     return At(x, salinity, {V, T});
   };
   const auto bracket = RegulaFalsi<&SpinodalValue::V, &SpinodalValue::value>(
       a, b, at, BracketResolution, BracketPasses);
+  if (!bracket) return std::nullopt;
+  return SpinodalPoint{bracket->last.V, bracket->last.T};
+}
+
+// The point between a and b, two points of one branch, where the cubic
+// form changes sign, closed in on by regula falsi; none where it has the
+// same sign at both or the branch is lost between them.
+std::optional<SpinodalPoint> FormChangeBetween(const Composition& x, double salinity,
+                                               SpinodalPoint from, SpinodalPoint to) {
+  const CubicForm atA = CubicFormAt(x, salinity, from.T, from.V);
+  const auto at = [&](double V) -> std::optional<SpinodalValue> {
+    const double T = V == from.V ? from.T : TemperatureBetween(x, salinity, from, to, V);
+    if (!(T > 0)) return std::nullopt;
+    return SpinodalValue{V, T, CubicFormAt(x, salinity, T, V, atA.direction).value};
+  };
+  const std::optional<SpinodalValue> end = at(to.V);
+  if (!end || !OppositeSigns(atA.value, end->value)) return std::nullopt;
+  const auto bracket = RegulaFalsi<&SpinodalValue::V, &SpinodalValue::value>(
+      SpinodalValue{from.V, from.T, atA.value}, *end, at, BracketResolution, BracketPasses);
   if (!bracket) return std::nullopt;
   return SpinodalPoint{bracket->last.V, bracket->last.T};
 }
@@ -90,34 +122,6 @@ std::optional<OtherLeg> OtherLegAt(const Composition& x, double salinity, Spinod
   return OtherLeg{{end.V, beside}, {V, T}};
 }
 
-// Whether D, of one sign at three points of a branch, is smallest in
-// magnitude at the middle one: it may touch 0 there, or change sign twice
-// within the steps, which no change of sign at the steps shows.
-bool Dips(SpinodalValue a, SpinodalValue middle, SpinodalValue b) {
-  return OppositeSigns(a.value, -middle.value) && OppositeSigns(b.value, -middle.value) &&
-         std::fabs(middle.value) < std::fabs(a.value) &&
-         std::fabs(middle.value) < std::fabs(b.value);
-}
-
-// The point between a and b, two points of one branch, where the cubic
-// form changes sign, closed in on by regula falsi; none where it has the
-// same sign at both or the branch is lost between them.
-std::optional<SpinodalPoint> FormChangeBetween(const Composition& x, double salinity,
-                                               SpinodalValue a, SpinodalValue b) {
-  const CubicForm atA = CubicFormAt(x, salinity, a.T, a.V);
-  const auto at = [&](double V) -> std::optional<SpinodalValue> {
-    const double T = V == a.V ? a.T : TemperatureBetween(x, salinity, {a.V, a.T}, {b.V, b.T}, V);
-    if (!(T > 0)) return std::nullopt;
-    return SpinodalValue{V, T, CubicFormAt(x, salinity, T, V, atA.direction).value};
-  };
-  const std::optional<SpinodalValue> end = at(b.V);
-  if (!end || !OppositeSigns(atA.value, end->value)) return std::nullopt;
-  const auto bracket = RegulaFalsi<&SpinodalValue::V, &SpinodalValue::value>(
-      SpinodalValue{a.V, a.T, atA.value}, *end, at, BracketResolution, BracketPasses);
-  if (!bracket) return std::nullopt;
-  return SpinodalPoint{bracket->last.V, bracket->last.T};
-}
-
 // Whether V is the limit volume to within the resolution of the bracket.
 bool OnLimit(double V, double limit) {
   return std::fabs(V - limit) <= 2 * BracketResolution * limit;
@@ -139,7 +143,9 @@ BranchOutcome CriticalPointAlongBranches(const Composition& x, double salinity,
     double limit;
     bool open = true;
     bool walked = false;  // has taken a step
-    std::optional<SpinodalValue> beforeLast = std::nullopt;
+    // The cubic form at the last point, its null direction the way of the
+    // one before.
+    CubicForm form = {};
   };
   BranchOutcome outcome;
   double nearest = nearerThan;  // the distance of the point found
@@ -164,15 +170,25 @@ BranchOutcome CriticalPointAlongBranches(const Composition& x, double salinity,
     stops.push_back(start.V);
   std::sort(stops.begin(), stops.end());
   stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
-  // The sides of start k are 2k and 2k + 1; those of turns follow.
+  // The sides from the point start of a branch towards each of limits.
   std::deque<Side> sides;
-  for (const SpinodalPoint& start : starts) {
+  const auto addSides = [&](SpinodalPoint start, std::initializer_list<double> limits) {
     const SpinodalValue origin = At(x, salinity, start);
+    const CubicForm form = CubicFormAt(x, salinity, start.T, start.V);
+    for (double limit : limits) {
+      sides.push_back({.walker = {x, salinity, start, limit, stops},
+                       .last = origin,
+                       .limit = limit,
+                       .form = form});
+    }
+    return origin;
+  };
+  // The sides of start k are 2k and 2k + 1; those of turns follow.
+  for (const SpinodalPoint& start : starts) {
+    const SpinodalValue origin = addSides(start, {lower, upper});
     if (origin.value == 0) {
       if (auto critical = CriticalPointNear(x, salinity, origin.T, origin.V)) offer(*critical);
     }
-    sides.push_back({{x, salinity, start, lower, stops}, origin, lower});
-    sides.push_back({{x, salinity, start, upper, stops}, origin, upper});
   }
   // A walk that lands on a start's root has that start's branch in hand:
   // the stretch behind it is walked, and the one ahead is walked by
@@ -208,32 +224,27 @@ BranchOutcome CriticalPointAlongBranches(const Composition& x, double salinity,
         ++turns;
         const double limit = side->limit == lower ? upper : lower;
         if (const std::optional<OtherLeg> leg = OtherLegAt(x, salinity, side->last, limit)) {
-          Side turned{{x, salinity, leg->start, limit, stops}, At(x, salinity, leg->start), limit};
-          turned.walker.ComesFrom(leg->before);
-          sides.push_back(std::move(turned));
+          addSides(leg->start, {limit});
+          sides.back().walker.ComesFrom(leg->before);
         }
       }
       continue;
     }
     side->walked = true;
     landOnStarts(*side, *next);
-    const SpinodalValue point = SignAt(x, salinity, *next);
-    const SpinodalValue before = std::exchange(side->last, point);
-    const std::optional<SpinodalValue> earlier = std::exchange(side->beforeLast, before);
-    if (earlier && Dips(*earlier, before, point)) {
-      const std::optional<SpinodalPoint> zero = FormChangeBetween(x, salinity, *earlier, point);
-      if (zero && !OnLimit(zero->V, side->limit)) {
-        if (auto critical = CriticalPointNear(x, salinity, zero->T, zero->V)) offer(*critical);
-      }
+    const StepValues values = StepValuesAt(x, salinity, *next, side->form.direction);
+    const SpinodalValue before = std::exchange(side->last, values.D);
+    const double formBefore = std::exchange(side->form, values.form).value;
+    // Where D touches 0, or changes sign twice within a step, the cubic
+    // form still changes sign once.
+    std::optional<SpinodalPoint> zero;
+    if (values.D.value == 0 || OppositeSigns(before.value, values.D.value)) {
+      zero = SignChangeBetween(x, salinity, {before.V, before.T}, *next);
+    } else if (OppositeSigns(formBefore, values.form.value)) {
+      zero = FormChangeBetween(x, salinity, {before.V, before.T}, *next);
     }
-    if (point.value == 0 || OppositeSigns(before.value, point.value)) {
-      const SpinodalValue a = At(x, salinity, {before.V, before.T});
-      const SpinodalValue b = At(x, salinity, {point.V, point.T});
-      if (!(b.value == 0 || OppositeSigns(a.value, b.value))) continue;
-      const std::optional<SpinodalPoint> zero = SignChangeBetween(x, salinity, a, b);
-      if (!zero || OnLimit(zero->V, side->limit)) continue;
-      if (auto critical = CriticalPointNear(x, salinity, zero->T, zero->V)) offer(*critical);
-    }
+    if (!zero || OnLimit(zero->V, side->limit)) continue;
+    if (auto critical = CriticalPointNear(x, salinity, zero->T, zero->V)) offer(*critical);
   }
   return outcome;
 }

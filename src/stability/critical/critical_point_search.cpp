@@ -127,8 +127,9 @@ CriticalPointResult MixtureSearch(const Composition& x, double salinity, double 
   // Within the reach: every branch through the first guess, its ends and
   // the map's volumes between. The root the spinodal with restarts finds
   // at the first guess starts one too, where the scan misses it.
-  std::optional<std::vector<SpinodalPoint>> starts =
-      roots.StartsAt(mapWithin(lower, upper), firstGuess);
+  std::vector<double> volumes = mapWithin(lower, upper);
+  if (firstGuess != lower && firstGuess != upper) volumes.push_back(firstGuess);
+  std::optional<std::vector<SpinodalPoint>> starts = roots.StartsAt(volumes, firstGuess);
   if (!starts) return {.stopped = true};
   const double restarted = SpinodalTemperature(x, salinity, firstGuess);
   const bool scanned = std::any_of(starts->begin(), starts->end(), [&](SpinodalPoint p) {

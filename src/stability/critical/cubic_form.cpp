@@ -1,6 +1,7 @@
 #include "stability/critical/cubic_form.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -51,17 +52,45 @@ double ThirdDerivative(const AmountDerivatives& d, const HelmholtzPoint& at, int
   }
 }
 
-// The terms u_a·u_b·u_c·∂³A/∂z_a∂z_b∂z_c of the form, at [(c·m + a)·m + b].
-std::vector<double> FormTerms(const AmountDerivatives& d, const HelmholtzPoint& at,
-                              const StabilityVariables& variables, const std::vector<double>& u) {
-  const std::size_t m = u.size();
-  std::vector<double> terms;
-  terms.reserve(m * m * m);
+// ∂³A by the variables at positions a, b and c, at [(c·m + a)·m + b]:
+// each ordered triple evaluated on its own, or the ascending one once for
+// all its orders.
+std::vector<double> ThirdDerivativeTable(const AmountDerivatives& d, const HelmholtzPoint& at,
+                                         const StabilityVariables& variables,
+                                         Permutations permutations) {
+  const std::size_t m = variables.size();
+  const auto index = [m](std::size_t a, std::size_t b, std::size_t c) {
+    return (c * m + a) * m + b;
+  };
+  std::vector<double> table(m * m * m);
   for (std::size_t c = 0; c < m; ++c) {
     for (std::size_t a = 0; a < m; ++a) {
-      for (std::size_t b = 0; b < m; ++b)
-        terms.push_back(ThirdDerivative(d, at, variables[a], variables[b], variables[c]) * u[a] *
-                        u[b] * u[c]);
+      for (std::size_t b = 0; b < m; ++b) {
+        if (permutations == Permutations::OneForAll && !(a <= b && b <= c)) continue;
+        const double value = ThirdDerivative(d, at, variables[a], variables[b], variables[c]);
+        if (permutations == Permutations::EachEvaluated) {
+          table[index(a, b, c)] = value;
+          continue;
+        }
+        for (auto [i, j, k] : {std::array{a, b, c}, std::array{a, c, b}, std::array{b, a, c},
+                               std::array{b, c, a}, std::array{c, a, b}, std::array{c, b, a}})
+          table[index(i, j, k)] = value;
+      }
+    }
+  }
+  return table;
+}
+
+// The terms u_a·u_b·u_c·∂³A/∂z_a∂z_b∂z_c of the form, at [(c·m + a)·m + b].
+std::vector<double> FormTerms(const AmountDerivatives& d, const HelmholtzPoint& at,
+                              const StabilityVariables& variables, const std::vector<double>& u,
+                              Permutations permutations = Permutations::EachEvaluated) {
+  const std::size_t m = u.size();
+  std::vector<double> terms = ThirdDerivativeTable(d, at, variables, permutations);
+  for (std::size_t c = 0, i = 0; c < m; ++c) {
+    for (std::size_t a = 0; a < m; ++a) {
+      for (std::size_t b = 0; b < m; ++b, ++i)
+        terms[i] *= u[a] * u[b] * u[c];
     }
   }
   return terms;
@@ -234,34 +263,56 @@ std::vector<double> NaturalDirection(const AmountDerivatives& d, double V,
   return direction;
 }
 
-}  // namespace
-
-CubicForm CubicFormAt(const Composition& x, double salinity, double T, double V,
-                      const std::vector<double>& direction, Rounding rounding) {
-  const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Third, rounding);
+// The form along u, the null vector of the spinodal matrix Q, with what
+// its rounding bound is taken from.
+struct FormAlongNullVector {
   CubicForm form;
-  const StabilityVariables variables = SearchVariables(d);
-  const StabilityMatrix Q = SpinodalMatrixOf(d, T, V, variables);
-  std::vector<double> u = NullVector(Q);
-  form.direction = NaturalDirection(d, V, variables, u);
+  StabilityVariables variables;
+  StabilityMatrix Q;
+  std::vector<double> u, terms;
+};
+
+FormAlongNullVector FormOf(const AmountDerivatives& d, double T, double V,
+                           const std::vector<double>& direction, Permutations permutations) {
+  FormAlongNullVector f;
+  f.variables = SearchVariables(d);
+  f.Q = SpinodalMatrixOf(d, T, V, f.variables);
+  f.u = NullVector(f.Q);
+  CubicForm& form = f.form;
+  form.direction = NaturalDirection(d, V, f.variables, f.u);
   if (Dot(form.direction, direction) < 0) {
-    for (std::vector<double>* values : {&u, &form.direction}) {
+    for (std::vector<double>* values : {&f.u, &form.direction}) {
       for (double& value : *values)
         value = -value;
     }
   }
-  const HelmholtzPoint at = HelmholtzPointOf(d, T, V);
-  const std::vector<double> terms = FormTerms(d, at, variables, u);
-  for (double term : terms) {
+  f.terms = FormTerms(d, HelmholtzPointOf(d, T, V), f.variables, f.u, permutations);
+  for (double term : f.terms) {
     form.value += term;
     form.scale += std::fabs(term);
   }
+  return f;
+}
+
+}  // namespace
+
+CubicForm CubicFormOf(const AmountDerivatives& d, double T, double V,
+                      const std::vector<double>& direction, Permutations permutations) {
+  return FormOf(d, T, V, direction, permutations).form;
+}
+
+CubicForm CubicFormAt(const Composition& x, double salinity, double T, double V,
+                      const std::vector<double>& direction, Rounding rounding,
+                      Permutations permutations) {
+  const AmountDerivatives d = AmountDerivativesOf(x, salinity, T, DerivativeOrder::Third, rounding);
+  FormAlongNullVector f = FormOf(d, T, V, direction, permutations);
   if (rounding == Rounding::Bounded) {
-    form.rounding =
-        EvaluationRounding(x, salinity, d, at, variables, u, terms, form.scale) +
-        NullVectorRounding(Q, SpinodalMatrixTerms(d, T, V, variables).magnitudes, terms);
+    f.form.rounding =
+        EvaluationRounding(x, salinity, d, HelmholtzPointOf(d, T, V), f.variables, f.u, f.terms,
+                           f.form.scale) +
+        NullVectorRounding(f.Q, SpinodalMatrixTerms(d, T, V, f.variables).magnitudes, f.terms);
   }
-  return form;
+  return f.form;
 }
 
 }  // namespace Globals

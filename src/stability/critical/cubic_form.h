@@ -4,6 +4,7 @@
 
 #include "eos/types.h"
 #include "stability/matrices/amount_derivatives.h"
+#include "stability/matrices/derivative_matrix.h"
 
 namespace Globals {
 
@@ -38,8 +39,17 @@ struct CubicForm {
   std::vector<double> direction;
 };
 
+// The third derivatives are taken as permutations says; the rounding
+// bound holds for those of each ordered triple.
 CubicForm CubicFormAt(const Composition& x, double salinity, double T, double V,
                       const std::vector<double>& direction = {},
-                      Rounding rounding = Rounding::Ignored);
+                      Rounding rounding = Rounding::Ignored,
+                      Permutations permutations = Permutations::EachEvaluated);
+
+// The same from mixture parameters d that hold the third amount
+// derivatives, without a rounding bound.
+CubicForm CubicFormOf(const AmountDerivatives& d, double T, double V,
+                      const std::vector<double>& direction = {},
+                      Permutations permutations = Permutations::EachEvaluated);
 
 }  // namespace Globals

@@ -99,6 +99,13 @@ double PermutationSign(const std::vector<int>& rowOrder) {
   return sign;
 }
 
+double LuLogMagnitude(const StabilityMatrix& factors) {
+  double sum = 0.0;
+  for (int j = 0; j < std::min(factors.Rows(), factors.Columns()); ++j)
+    sum += std::log(std::fabs(factors(j, j)));
+  return sum;
+}
+
 int LuDeterminantSign(StabilityMatrix& M) {
   std::vector<int> rowOrder;
   Decomposed(M, &rowOrder);

@@ -34,6 +34,11 @@ double PermutationSign(const std::vector<int>& rowOrder);
 // finite number. M is left holding the factors.
 int LuDeterminantSign(StabilityMatrix& M);
 
+// ln |det| of the same, from the factors that LuDeterminantSign left in M
+// (the sum of the logarithms of the pivots' magnitudes), where the
+// product of the pivots may leave the range of a double.
+double LuLogMagnitude(const StabilityMatrix& factors);
+
 // The same, where a finite determinant of magnitude 1e-12 or less is
 // returned as exactly 0.0; one that is not a number is returned as such.
 // The cofactors of the critical matrix are taken with this cut.

@@ -1,7 +1,9 @@
 #include "stability/spinodal/spinodal_temperature.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "eos/background_task.h"
@@ -67,9 +69,15 @@ double SpinodalDeterminant(const Composition& x, double salinity, double T, doub
 // fifteen components below about 100 K); 0 where a pivot vanishes. Where
 // the judged sign is not 0, this one is the same but for rounding that
 // the judged one leaves out.
-int FollowedSign(const Composition& x, double salinity, double T, double V) {
+struct Followed {
+  int sign;
+  double logMagnitude;  // ln of its magnitude
+};
+
+Followed FollowedAt(const Composition& x, double salinity, double T, double V) {
   StabilityMatrix A = FollowedMatrix(x, salinity, T, V, T);
-  return LuDeterminantSign(A);
+  const int sign = LuDeterminantSign(A);
+  return {sign, LuLogMagnitude(A)};
 }
 
 // The sign of the spinodal determinant at T, 0 where rounding may have
@@ -287,6 +295,74 @@ constexpr double ScanFactor = 1.02;
 
 }  // namespace
 
+namespace {
+
+// Two roots within a step of the scan leave the determinant's signs at
+// its temperatures alike, but its magnitude least near them: where the
+// followed determinant's magnitude has a least value among three of the
+// scan's temperatures of one sign, a golden-section search for the least
+// magnitude between the outer two closes in on a root, and so passes
+// between two where there are two: a temperature there of the opposite
+// sign, judged as the scan's are, brackets both.
+constexpr double GoldenShare = 0.6180339887498949;
+constexpr int GoldenPasses = 40;
+
+std::optional<double> OppositeSignBetween(const Composition& x, double salinity, double V,
+                                          double lo, double hi, int runSign) {
+  const auto at = [&](double T) { return FollowedAt(x, salinity, T, V); };
+  double a = lo, b = hi;
+  double c = b - GoldenShare * (b - a), d = a + GoldenShare * (b - a);
+  Followed fc = at(c), fd = at(d);
+  for (int pass = 0; pass < GoldenPasses; ++pass) {
+    for (auto [T, f] : {std::pair{c, fc}, std::pair{d, fd}}) {
+      if (f.sign == -runSign) return T;
+    }
+    if (fc.logMagnitude < fd.logMagnitude) {
+      b = d;
+      d = c;
+      fd = fc;
+      c = b - GoldenShare * (b - a);
+      fc = at(c);
+    } else {
+      a = c;
+      c = d;
+      fc = fd;
+      d = a + GoldenShare * (b - a);
+      fd = at(d);
+    }
+  }
+  return std::nullopt;
+}
+
+void AddCloseRoots(const Composition& x, double salinity, double V,
+                   const std::vector<double>& temperatures, const std::vector<Followed>& followed,
+                   std::vector<double>& roots) {
+  const std::size_t found = roots.size();
+  for (std::size_t k = 1; k + 1 < temperatures.size(); ++k) {
+    const int sign = followed[k].sign;
+    if (sign == 0 || followed[k - 1].sign != sign || followed[k + 1].sign != sign) continue;
+    if (!(followed[k].logMagnitude < followed[k - 1].logMagnitude &&
+          followed[k].logMagnitude <= followed[k + 1].logMagnitude))
+      continue;
+    const double lo = temperatures[k - 1], hi = temperatures[k + 1];
+    const std::optional<double> between = OppositeSignBetween(x, salinity, V, lo, hi, sign);
+    if (!between) continue;
+    const int middle = SpinodalSign(x, salinity, *between, V);
+    const int loSign = SpinodalSign(x, salinity, lo, V);
+    if (middle == 0 || loSign != -middle || SpinodalSign(x, salinity, hi, V) != -middle) continue;
+    for (double root : {RootBetween(x, salinity, V, lo, loSign, *between),
+                        RootBetween(x, salinity, V, *between, middle, hi)}) {
+      const bool known = std::any_of(roots.begin(), roots.begin() + found, [&](double r) {
+        return std::fabs(r - root) <= RootWidths[0] * r;
+      });
+      if (!known && RootDemonstrated(x, salinity, V, root)) roots.push_back(root);
+    }
+  }
+  std::sort(roots.begin(), roots.end());
+}
+
+}  // namespace
+
 std::vector<double> SpinodalTemperaturesAt(const Composition& x, double salinity, double V) {
   std::vector<double> roots;
   if (PresentComponents(x).empty()) return roots;
@@ -302,9 +378,9 @@ std::vector<double> SpinodalTemperaturesAt(const Composition& x, double salinity
        T *= ScanFactor)
     temperatures.push_back(T);
   const int count = static_cast<int>(temperatures.size());
-  std::vector<int> followed(static_cast<std::size_t>(count));
+  std::vector<Followed> followed(static_cast<std::size_t>(count));
   for (int k = 0; k < count; ++k)
-    followed[k] = FollowedSign(x, salinity, temperatures[k], V);
+    followed[k] = FollowedAt(x, salinity, temperatures[k], V);
   const auto judged = [&](int k) { return SpinodalSign(x, salinity, temperatures[k], V); };
 
   int lo = 0, loSign = judged(0);
@@ -327,9 +403,9 @@ std::vector<double> SpinodalTemperaturesAt(const Composition& x, double salinity
   for (int first = 1; first < count;) {
     // A run: temperatures whose followed signs are one and the same, but
     // for a sign of 0, which stands alone.
-    const int runSign = followed[first];
+    const int runSign = followed[first].sign;
     int end = first + 1;
-    while (end < count && runSign != 0 && followed[end] == runSign)
+    while (end < count && runSign != 0 && followed[end].sign == runSign)
       ++end;
     int k = first, sign = judged(k);
     while (sign == 0 && k + 1 < end)
@@ -350,6 +426,7 @@ std::vector<double> SpinodalTemperaturesAt(const Composition& x, double salinity
     }
     first = end;
   }
+  AddCloseRoots(x, salinity, V, temperatures, followed, roots);
   return roots;
 }
 

@@ -304,7 +304,10 @@ constexpr double CoVolumeZeroTolerance = 1e-5;
 // The spinodal of a brine of 20 % with CO2 and CH4 is S-shaped near 68
 // cm³/mol, its point on the middle leg between two turns that no volume of
 // the map meets; where D touches 0 without changing sign across a step
-// (CO2–NH3–O2–C2H6–C3H8 at 280.3 K) the cubic form still does.
+// (CO2–NH3–O2–C2H6–C3H8 at 280.3 K) the cubic form still does, as it does
+// where D changes sign twice within a step (the fifteen species at 10 %
+// near the co-volume). The roots at the first guess start walks of their
+// own: a brine of 20 % with CO2 has its point on a short fold there.
 //
 // A point that the search ends on a millionth off the zero of the form is
 // reported at that zero: a brine of 99 % from typed guesses at 1.05 and
@@ -319,6 +322,10 @@ TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
   fifteenSpecies.fill(0.04);
   fifteenSpecies[NaCl] = 0;
   fifteenSpecies[H2O] = 0.48;
+  Composition fifteenEvenGases{};
+  fifteenEvenGases.fill(0.064285714286);
+  fifteenEvenGases[NaCl] = 0;
+  fifteenEvenGases[H2O] = 0.164285714282;
   const Composition sixGases = Fluid({{H2O, 0.183417},
                                       {CH4, 0.251666},
                                       {NH3, 0.155378},
@@ -430,6 +437,10 @@ TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
       Row("H2O-iC4H10-C3H8 at 1 % from 55.39922281 and 55.51013217",
           Fluid({{H2O, 0.25}, {iC4H10, 0.2625}, {C3H8, 0.4875}}), 1, 55.4546603865, 364.892774397,
           Guesses::Typed, 55.39922281, 55.51013217, CoVolumeZeroTolerance),
+      Row("brine of 20 % with CO2 from 1.1 and 1.25 co-volumes", Fluid({{H2O, 0.9}, {CO2, 0.1}}),
+          20, 16.8634275295, 549.425120941, Guesses::CoVolumes, 1.1, 1.25),
+      Row("fifteen species at 10 % from 1.0001 and 1.001 co-volumes", fifteenEvenGases, 10,
+          34.4950369634, 364.836277215, Guesses::CoVolumes, 1.0001, 1.001, SteepBranchTolerance),
       {"fifteen species", stability_fixtures::FifteenSpecies(),
        states::SalinityOf(stability_fixtures::FifteenSpecies()), Guesses::Window, 0, 0,
        82.1153059374, 777.109095905, 1e-9},

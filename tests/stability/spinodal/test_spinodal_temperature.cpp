@@ -434,6 +434,14 @@ TEST(SpinDetSolution, ReportsOnlyTrueRoots) {
        18.894053691512404,
        {32.7265511074, 1684.34087048},
        1684.34087048},
+      // Two roots 0.3 % apart, within one step of the scan: the least
+      // magnitude of the determinant between two of its temperatures of
+      // one sign gives them away.
+      {"brine of 25 % with nC4H10 and C2H6 at 53.23184",
+       WithSalt(Fluid({{H2O, 0.4}, {nC4H10, 0.39}, {C2H6, 0.21}}), 25),
+       25,
+       53.23184,
+       {161.235967033, 296.172833004, 602.671807601, 780.315091522, 782.821523291}},
   };
   for (const Reference& c : cases) {
     SCOPED_TRACE(c.name);
