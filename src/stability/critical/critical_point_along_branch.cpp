@@ -235,16 +235,20 @@ BranchOutcome CriticalPointAlongBranches(const Composition& x, double salinity,
     const StepValues values = StepValuesAt(x, salinity, *next, side->form.direction);
     const SpinodalValue before = std::exchange(side->last, values.D);
     const double formBefore = std::exchange(side->form, values.form).value;
-    // Where D touches 0, or changes sign twice within a step, the cubic
-    // form still changes sign once.
-    std::optional<SpinodalPoint> zero;
-    if (values.D.value == 0 || OppositeSigns(before.value, values.D.value)) {
-      zero = SignChangeBetween(x, salinity, {before.V, before.T}, *next);
-    } else if (OppositeSigns(formBefore, values.form.value)) {
-      zero = FormChangeBetween(x, salinity, {before.V, before.T}, *next);
-    }
-    if (!zero || OnLimit(zero->V, side->limit)) continue;
-    if (auto critical = CriticalPointNear(x, salinity, zero->T, zero->V)) offer(*critical);
+    // Where D's change of sign does not end on a point where the cubic form
+    // vanishes (D is poorly determined, as with a trace of water), or where
+    // D touches 0 or changes sign twice within a step, the form's own
+    // change of sign across the step may.
+    const auto criticalAt = [&](std::optional<SpinodalPoint> zero) -> std::optional<SpinodalPoint> {
+      if (!zero || OnLimit(zero->V, side->limit)) return std::nullopt;
+      return CriticalPointNear(x, salinity, zero->T, zero->V);
+    };
+    std::optional<SpinodalPoint> critical;
+    if (values.D.value == 0 || OppositeSigns(before.value, values.D.value))
+      critical = criticalAt(SignChangeBetween(x, salinity, {before.V, before.T}, *next));
+    if (!critical && OppositeSigns(formBefore, values.form.value))
+      critical = criticalAt(FormChangeBetween(x, salinity, {before.V, before.T}, *next));
+    if (critical) offer(*critical);
   }
   return outcome;
 }
