@@ -27,7 +27,10 @@ struct SearchTarget {
 // Follows the branches of the spinodal through the points starts, each
 // both ways out to the volumes lower and upper, and closes in on each
 // change of sign of the critical function along them
-// (SearchCriticalFunction) by regula falsi on the branch. A walk lands on
+// (SearchCriticalFunction) by regula falsi on the branch, and on each
+// change of sign of the cubic form where that of the critical function
+// gives no critical point or there is none (D touches 0, or changes sign
+// twice within a step). A walk lands on
 // the volume of every start on its way, and a start it meets there is not
 // walked again. Where a branch turns back in V, the walk goes on along its
 // other leg, the root beside the last one (SpinodalTemperatureBeside).

@@ -25,11 +25,12 @@ bool IsPureFluid(const Composition& x);
 // larger; where none lies there, of those over the whole range,
 // ((1 + 1e-4)·b, MaxVolumePerCoVolume·b). A guess beyond that largest
 // volume stands for it, and one at or below b gives no solution. The
-// search walks every branch of the spinodal through a map of volumes,
-// a tenth apart in ln V and closer near the co-volume (every root the scan
-// of SpinodalTemperaturesAt finds there, and at the first guess the root
-// of the spinodal with restarts too), and closes in on each change of sign
-// of the critical function along them (CriticalPointAlongBranches). Only a
+// search walks every branch of the spinodal through a map of volumes: the
+// first guess and volumes a tenth apart in ln V, closer near the co-volume
+// (every root the scan of SpinodalTemperaturesAt finds there, and at the
+// first guess the root of the spinodal with restarts too), and closes in
+// on each change of sign of the critical function and of the cubic form
+// along them (CriticalPointAlongBranches). Only a
 // point where the cubic form changes sign (CriticalPointNear) and the
 // pressure is positive counts: at zero or negative pressure a critical
 // point is the model's, and no fluid's. Calls the background task once per
