@@ -173,15 +173,14 @@ BranchOutcome CriticalPointAlongBranches(const Composition& x, double salinity,
   // The sides from the point start of a branch towards each of limits.
   std::deque<Side> sides;
   const auto addSides = [&](SpinodalPoint start, std::initializer_list<double> limits) {
-    const SpinodalValue origin = At(x, salinity, start);
-    const CubicForm form = CubicFormAt(x, salinity, start.T, start.V);
+    const StepValues origin = StepValuesAt(x, salinity, start, {});
     for (double limit : limits) {
       sides.push_back({.walker = {x, salinity, start, limit, stops},
-                       .last = origin,
+                       .last = origin.D,
                        .limit = limit,
-                       .form = form});
+                       .form = origin.form});
     }
-    return origin;
+    return origin.D;
   };
   // The sides of start k are 2k and 2k + 1; those of turns follow.
   for (const SpinodalPoint& start : starts) {

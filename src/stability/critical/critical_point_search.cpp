@@ -26,10 +26,13 @@ constexpr double CoVolumeMargin = 1e-4;
 // Two roots at one volume this close are one.
 constexpr double SameRoot = 1e-6;
 // The volumes whose every spinodal root starts a walk lie this far apart
-// at most: in ln V, as a branch of a gas-like fluid spans a tenth of it
-// and more; and in ln(V − b), as near the co-volume the branches of a
-// brine climb by hundreds of kelvin within a small share of V.
-constexpr double MapStepInVolume = 0.1;
+// at most: in ln V, as a branch that meets neither the first guess nor an
+// end of the reach spans a tenth of it (water with CH4 at 25 % NaCl near
+// 20 cm³/mol) and the walks turn onto the legs past its turns; and in
+// ln(V − b), as near the co-volume the branches of a brine climb by
+// hundreds of kelvin within a small share of V. Over a grid of 7 250
+// searches a tenth in ln V found the same points at a sixth more cost.
+constexpr double MapStepInVolume = 0.15;
 constexpr double MapStepNearCoVolume = 0.7;
 
 CriticalPointResult Result(const Composition& x, double salinity, bool found, double V, double T) {

@@ -26,7 +26,7 @@ bool IsPureFluid(const Composition& x);
 // ((1 + 1e-4)·b, MaxVolumePerCoVolume·b). A guess beyond that largest
 // volume stands for it, and one at or below b gives no solution. The
 // search walks every branch of the spinodal through a map of volumes: the
-// first guess and volumes a tenth apart in ln V, closer near the co-volume
+// first guess and volumes 0.15 apart in ln V, closer near the co-volume
 // (every root the scan of SpinodalTemperaturesAt finds there, and at the
 // first guess the root of the spinodal with restarts too), and closes in
 // on each change of sign of the critical function and of the cubic form
