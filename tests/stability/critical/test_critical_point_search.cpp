@@ -282,32 +282,26 @@ constexpr double CoVolumeZeroTolerance = 1e-5;
 // water's where it does (H2O–C2H6 with water 0.9, whose gas-like branch
 // has a point at 151.9 K).
 //
-// A critical point at zero or negative pressure is the model's and no
-// fluid's: the search walks every branch of the spinodal within the
-// guesses' reach, then over the whole range, and reports the point at
-// positive pressure nearest the guesses. From the window's guesses the
-// fifteen species at 5 % used to show 49.39985 cm³/mol at −3 747 MPa, the
-// brines with CO2 (and CH4) at 5 and 10 % points at −152 and −106 MPa;
-// brines of 99 % from 1.6 and 2 co-volumes 668.935 K at −59.8 MPa, NH3–
-// nC4H10 214.66 K at −50 MPa; from 1.1 and 1.25 co-volumes water 1e-6 in
-// O2–C2H6–iC4H10 3 557 K at −8.9e6 MPa, CH4–N2–iC4H10 0.197 K at −4 687
-// MPa, a brine of 0.5 % with C3H8 86.97 K at −369 MPa; H2O–C2H6 199.06 K at −64.5 MPa, water 5 % in
-// CO2–C2H6 222.17 K at −3 219 MPa, a brine of 10 % from just above its
-// co-volume a false point at −42.25 MPa. Water 1e-6 in N2 at 99 % lost its
-// point where the scan of every root found none at the first guess; the
-// root of the spinodal with restarts starts a walk there too. The branch of
-// H2O–nC4H10–C2H6 at 25 % holds two roots within one step of the scan.
-// H2O–C3H8 at 1 % and H2O–iC4H10–C3H8 at 1 % from typed guesses lost their
-// points near the co-volume (the far one of the latter lay at 8 944 K and
-// −2.1e7 MPa) where the form is at its rounding 1e-8 either side of its
-// zero, as the zero refined from a change across 1e-6 is bound to be.
-// The spinodal of a brine of 20 % with CO2 and CH4 is S-shaped near 68
-// cm³/mol, its point on the middle leg between two turns that no volume of
-// the map meets; where D touches 0 without changing sign across a step
-// (CO2–NH3–O2–C2H6–C3H8 at 280.3 K) the cubic form still does, as it does
-// where D changes sign twice within a step (the fifteen species at 10 %
-// near the co-volume). The roots at the first guess start walks of their
-// own: a brine of 20 % with CO2 has its point on a short fold there.
+// A critical point at zero or negative pressure is the model's and no fluid's: the search walks
+// every branch of the spinodal within the guesses' reach, then over the whole range, and reports
+// the point at positive pressure nearest the guesses. From the window's guesses the fifteen species
+// at 5 % used to show 49.39985 cm³/mol at −3 747 MPa, the brines with CO2 (and CH4) at 5 and 10 %
+// points at −152 and −106 MPa; brines of 99 % from 1.6 and 2 co-volumes 668.935 K at −59.8 MPa
+// (from 1.001 and 1.01 co-volumes a point at −4 000 585 MPa), NH3– nC4H10 214.66 K at −50 MPa; from
+// 1.1 and 1.25 co-volumes water 1e-6 in O2–C2H6–iC4H10 3 557 K at −8.9e6 MPa, CH4–N2–iC4H10 0.197 K
+// at −4 687 MPa, a brine of 0.5 % with C3H8 86.97 K at −369 MPa; H2O–C2H6 199.06 K at −64.5 MPa,
+// water 5 % in CO2–C2H6 222.17 K at −3 219 MPa, a brine of 10 % from just above its co-volume a
+// false point at −42.25 MPa. Water 1e-6 in N2 at 99 % lost its point where the scan of every root
+// found none at the first guess; the root of the spinodal with restarts starts a walk there too.
+// The branch of H2O–nC4H10–C2H6 at 25 % holds two roots within one step of the scan. H2O–C3H8 at 1
+// % and H2O–iC4H10–C3H8 at 1 % from typed guesses lost their points near the co-volume (the far one
+// of the latter lay at 8 944 K and −2.1e7 MPa) where the form is at its rounding 1e-8 either side
+// of its zero, as the zero refined from a change across 1e-6 is bound to be. The spinodal of a
+// brine of 20 % with CO2 and CH4 is S-shaped near 68 cm³/mol, its point on the middle leg between
+// two turns that no volume of the map meets; where D touches 0 without changing sign across a step
+// (CO2–NH3–O2–C2H6–C3H8 at 280.3 K) the cubic form still does, as it does where D changes sign
+// twice within a step (the fifteen species at 10 % near the co-volume). The roots at the first
+// guess start walks of their own: a brine of 20 % with CO2 has its point on a short fold there.
 //
 // A point that the search ends on a millionth off the zero of the form is
 // reported at that zero: a brine of 99 % from typed guesses at 1.05 and
@@ -382,6 +376,8 @@ TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
       Row("water 0.9 in C2H6", Fluid({{H2O, 0.9}, {C2H6, 0.1}}), 0, 48.066569346, 800.179484996),
       Row("brine of 99 % from 1.6 and 2 co-volumes", Fluid({{H2O, 0.9}, {CO2, 0.1}}), 99,
           38.9378450189, 887.858137897, Guesses::CoVolumes, 1.6, 2),
+      Row("the same from 1.001 and 1.01 co-volumes", Fluid({{H2O, 0.9}, {CO2, 0.1}}), 99,
+          38.9378450189, 887.858137897, Guesses::CoVolumes, 1.001, 1.01),
       Row("water 0.3 in CO2 at 5 %", waterInCO2, 5, 62.2351931409, 444.017461542),
       Row("the same from 62.3 and 62.0", waterInCO2, 5, 62.2351931409, 444.017461542,
           Guesses::Typed, 62.3, 62.0),
