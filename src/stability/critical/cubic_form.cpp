@@ -246,14 +246,18 @@ double Dot(const std::vector<double>& u, const std::vector<double>& v) {
 
 // u in the natural units of the variables, scaled to a largest
 // component of magnitude 1.
+double SizeOf(const AmountDerivatives& d, double V, const StabilityVariables& variables,
+              std::size_t a) {
+  return variables[a] == Volume ? V : d.amount[variables[a]];
+}
+
 std::vector<double> NaturalDirection(const AmountDerivatives& d, double V,
                                      const StabilityVariables& variables,
                                      const std::vector<double>& u) {
   std::vector<double> direction(u.size());
   double largest = 0.0;
   for (std::size_t a = 0; a < u.size(); ++a) {
-    const double size = variables[a] == Volume ? V : d.amount[variables[a]];
-    direction[a] = u[a] / size;
+    direction[a] = u[a] / SizeOf(d, V, variables, a);
     largest = std::max(largest, std::fabs(direction[a]));
   }
   if (largest > 0 && std::isfinite(largest)) {
@@ -281,11 +285,15 @@ FormAlongNullVector FormOf(const AmountDerivatives& d, double T, double V,
   CubicForm& form = f.form;
   form.direction = NaturalDirection(d, V, f.variables, f.u);
   if (Dot(form.direction, direction) < 0) {
-    for (std::vector<double>* values : {&f.u, &form.direction}) {
-      for (double& value : *values)
-        value = -value;
-    }
+    for (double& value : form.direction)
+      value = -value;
   }
+  // u in the units of its direction, so that the form moves smoothly along
+  // the branch: scaled to its largest cofactor, u's size jumps where
+  // another component becomes the largest (a trace of water at 1e-12),
+  // and the form with it as its cube.
+  for (std::size_t a = 0; a < f.u.size(); ++a)
+    f.u[a] = form.direction[a] * SizeOf(d, V, f.variables, a);
   f.terms = FormTerms(d, HelmholtzPointOf(d, T, V), f.variables, f.u, permutations);
   for (double term : f.terms) {
     form.value += term;

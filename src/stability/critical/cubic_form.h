@@ -20,7 +20,9 @@ namespace Globals {
 // variables, each component divided by the size of its variable (V for
 // the volume, x for an amount), scaled to a largest component of
 // magnitude 1: where a trace's share of u is tiny but its own size tinier
-// still, that share is what u is made of. Where a direction is given, u is
+// still, that share is what u is made of. u is taken at that scale, each
+// component direction times the size of its variable, so that the form
+// moves smoothly along the spinodal. Where a direction is given, u is
 // turned to point the same way as it.
 //
 // With Rounding::Bounded, rounding bounds what rounding can have done to

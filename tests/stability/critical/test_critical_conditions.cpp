@@ -44,8 +44,10 @@ std::vector<Point> Points() {
 }
 
 // The form from the third derivatives against a central difference of the
-// quadratic form u·Q·u along u. At the false critical points the form is a
-// large part of its scale (the verdicts on these points are below).
+// quadratic form u·Q·u along u, each over its scale: the form takes u in
+// the units of its direction, the difference as the cofactors give it. At
+// the false critical points the form is a large part of its scale (the
+// verdicts on these points are below).
 TEST(CriticalConditions, CubicFormIsTheThirdDifferenceAlongTheNullVector) {
   for (const Point& p : Points()) {
     SCOPED_TRACE(p.name);
@@ -54,8 +56,8 @@ TEST(CriticalConditions, CubicFormIsTheThirdDifferenceAlongTheNullVector) {
     const CubicForm form = CubicFormAt(p.x, p.s, T, p.V);
     const stability_fixtures::CubicFormEstimate expected =
         stability_fixtures::CubicFormByDifferences(p.x, p.s, T, p.V);
-    EXPECT_NEAR(form.scale, expected.scale, 1e-6 * expected.scale);
-    EXPECT_NEAR(std::fabs(form.value), std::fabs(expected.value), 1e-5 * expected.scale);
+    EXPECT_NEAR(std::fabs(form.value) / form.scale, std::fabs(expected.value) / expected.scale,
+                1e-5);
     if (!p.critical) {
       EXPECT_GT(std::fabs(form.value), 0.05 * form.scale);
     }
