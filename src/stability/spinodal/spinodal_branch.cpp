@@ -37,12 +37,15 @@ constexpr double ResolutionFloor = 1e-9;
 // the widest: a root nearer than that lies within the first width too.
 constexpr double NarrowestShare = 1e-3;
 
-// The root nearest Tpredicted at V within the relative tolerance; 0.0
-// where none is.
+// The root nearest Tpredicted at V within the relative tolerance, the
+// widths from narrowestWidth, or where that is 0 from a share of the
+// widest; 0.0 where none is.
 double RootNear(const Composition& x, double salinity, double V, double Tpredicted,
-                double tolerance) {
+                double tolerance, double narrowestWidth = 0.0) {
   const double widest = std::pow(10.0, std::ceil(std::log10(tolerance)));
-  const double narrowest = std::max(NearestRootFirstWidth, NarrowestShare * widest);
+  const double narrowest = narrowestWidth > 0
+                               ? narrowestWidth
+                               : std::max(NearestRootFirstWidth, NarrowestShare * widest);
   const double T = SpinodalTemperatureAlongBranch(x, salinity, V, Tpredicted, widest, narrowest);
   if (!(T > 0) || !(std::fabs(std::log(T / Tpredicted)) <= tolerance)) return 0.0;
   return T;
@@ -127,7 +130,12 @@ double TemperatureBetween(const Composition& x, double salinity, SpinodalPoint a
   if (!(spanV != 0)) return RootNear(x, salinity, V, a.T, ResolutionFloor);
   const double Tpredicted = a.T * std::exp(spanT * std::log(V / a.V) / spanV);
   const double tolerance = std::fabs(spanT) + SlopeFloor * std::fabs(spanV) + ResolutionFloor;
-  return RootNear(x, salinity, V, Tpredicted, tolerance);
+  const double T = RootNear(x, salinity, V, Tpredicted, tolerance);
+  if (T > 0) return T;
+  // Where roots crowd (where N2's base value reaches 0 near 600 K) the
+  // widths from a share of the widest hold several of them at once: from
+  // the narrowest width, the nearest shows.
+  return RootNear(x, salinity, V, Tpredicted, tolerance, NearestRootFirstWidth);
 }
 
 }  // namespace Globals
