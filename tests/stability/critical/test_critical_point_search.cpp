@@ -302,6 +302,8 @@ constexpr double CoVolumeZeroTolerance = 1e-5;
 // (CO2–NH3–O2–C2H6–C3H8 at 280.3 K) the cubic form still does, as it does where D changes sign
 // twice within a step (the fifteen species at 10 % near the co-volume). The roots at the first
 // guess start walks of their own: a brine of 20 % with CO2 has its point on a short fold there.
+// Where N2's base value reaches 0 near 600 K the roots crowd within a millionth of each other,
+// and the walk closes in on water 0.1 % in N2's point there from the nearest of them.
 //
 // A point that the search ends on a millionth off the zero of the form is
 // reported at that zero: a brine of 99 % from typed guesses at 1.05 and
@@ -437,6 +439,9 @@ TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
           20, 16.8634275295, 549.425120941, Guesses::CoVolumes, 1.1, 1.25),
       Row("fifteen species at 10 % from 1.0001 and 1.001 co-volumes", fifteenEvenGases, 10,
           34.4950369634, 364.836277215, Guesses::CoVolumes, 1.0001, 1.001, SteepBranchTolerance),
+      Row("water 0.1 % in N2 at 99 % from 1.1 and 1.25 co-volumes",
+          Fluid({{H2O, 0.001}, {N2, 0.999}}), 99, 33.8752898587, 599.999841473, Guesses::CoVolumes,
+          1.1, 1.25),
       {"fifteen species", stability_fixtures::FifteenSpecies(),
        states::SalinityOf(stability_fixtures::FifteenSpecies()), Guesses::Window, 0, 0,
        82.1153059374, 777.109095905, 1e-9},
