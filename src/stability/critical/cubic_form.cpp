@@ -1,13 +1,13 @@
 #include "stability/critical/cubic_form.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
 #include "eos/mixture_magnitudes.h"
 #include "eos/mixture_parameters.h"
 #include "stability/matrices/cofactor_matrix.h"
+#include "stability/matrices/derivative_matrix.h"
 #include "stability/matrices/determinant_sign.h"
 #include "stability/matrices/helmholtz_derivatives.h"
 #include "stability/matrices/null_vector.h"
@@ -52,45 +52,30 @@ double ThirdDerivative(const AmountDerivatives& d, const HelmholtzPoint& at, int
   }
 }
 
-// ∂³A by the variables at positions a, b and c, at [(c·m + a)·m + b]:
-// each ordered triple evaluated on its own, or the ascending one once for
-// all its orders.
-std::vector<double> ThirdDerivativeTable(const AmountDerivatives& d, const HelmholtzPoint& at,
-                                         const StabilityVariables& variables,
-                                         Permutations permutations) {
-  const std::size_t m = variables.size();
-  const auto index = [m](std::size_t a, std::size_t b, std::size_t c) {
-    return (c * m + a) * m + b;
-  };
-  std::vector<double> table(m * m * m);
-  for (std::size_t c = 0; c < m; ++c) {
-    for (std::size_t a = 0; a < m; ++a) {
-      for (std::size_t b = 0; b < m; ++b) {
-        if (permutations == Permutations::OneForAll && !(a <= b && b <= c)) continue;
-        const double value = ThirdDerivative(d, at, variables[a], variables[b], variables[c]);
-        if (permutations == Permutations::EachEvaluated) {
-          table[index(a, b, c)] = value;
-          continue;
-        }
-        for (auto [i, j, k] : {std::array{a, b, c}, std::array{a, c, b}, std::array{b, a, c},
-                               std::array{b, c, a}, std::array{c, a, b}, std::array{c, b, a}})
-          table[index(i, j, k)] = value;
-      }
-    }
-  }
-  return table;
-}
-
 // The terms u_a·u_b·u_c·∂³A/∂z_a∂z_b∂z_c of the form, at [(c·m + a)·m + b].
+// Each ordered triple is evaluated on its own, in the order of its
+// variables, as the rounding bound was measured; or once for all its
+// orders, from the third derivatives that the critical matrix takes.
 std::vector<double> FormTerms(const AmountDerivatives& d, const HelmholtzPoint& at,
                               const StabilityVariables& variables, const std::vector<double>& u,
                               Permutations permutations = Permutations::EachEvaluated) {
   const std::size_t m = u.size();
-  std::vector<double> terms = ThirdDerivativeTable(d, at, variables, permutations);
-  for (std::size_t c = 0, i = 0; c < m; ++c) {
+  std::vector<StabilityMatrix> onceForAll;
+  if (permutations == Permutations::OneForAll) {
+    const ThirdDerivatives t = ThirdDerivativesOf(d, at, permutations);
+    for (std::size_t c = 0; c < m; ++c)
+      onceForAll.push_back(DerivativeMatrixOf(t, variables[c], variables));
+  }
+  std::vector<double> terms;
+  terms.reserve(m * m * m);
+  for (std::size_t c = 0; c < m; ++c) {
     for (std::size_t a = 0; a < m; ++a) {
-      for (std::size_t b = 0; b < m; ++b, ++i)
-        terms[i] *= u[a] * u[b] * u[c];
+      for (std::size_t b = 0; b < m; ++b) {
+        const double derivative =
+            onceForAll.empty() ? ThirdDerivative(d, at, variables[a], variables[b], variables[c])
+                               : onceForAll[c](static_cast<int>(a), static_cast<int>(b));
+        terms.push_back(derivative * (u[a] * u[b] * u[c]));
+      }
     }
   }
   return terms;

@@ -9,10 +9,14 @@ namespace Globals {
 
 ThirdDerivatives ThirdDerivativesOf(const AmountDerivatives& d, double T, double V,
                                     Permutations permutations) {
+  return ThirdDerivativesOf(d, HelmholtzPointOf(d, T, V), permutations);
+}
+
+ThirdDerivatives ThirdDerivativesOf(const AmountDerivatives& d, const HelmholtzPoint& at,
+                                    Permutations permutations) {
   const int m = d.Count();
   ThirdDerivatives t;
   t.count = m;
-  const HelmholtzPoint at = HelmholtzPointOf(d, T, V);
   t.VVV = HelmholtzVVV(d, at);
   for (int p = 0; p < m; ++p)
     t.VVi.push_back(HelmholtzVVi(d, at, p));

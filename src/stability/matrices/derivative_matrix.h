@@ -4,6 +4,7 @@
 
 #include "eos/types.h"
 #include "stability/matrices/amount_derivatives.h"
+#include "stability/matrices/helmholtz_derivatives.h"
 #include "stability/matrices/stability_matrix.h"
 #include "stability/matrices/stability_variables.h"
 
@@ -29,6 +30,11 @@ enum class Permutations { EachEvaluated, OneForAll };
 
 // Needs the third amount derivatives in d.
 ThirdDerivatives ThirdDerivativesOf(const AmountDerivatives& d, double T, double V,
+                                    Permutations permutations = Permutations::EachEvaluated);
+// The same at the point at of the Helmholtz derivatives (HelmholtzPointOf,
+// or one with a part of it left out, as the cubic form's rounding bound
+// takes it).
+ThirdDerivatives ThirdDerivativesOf(const AmountDerivatives& d, const HelmholtzPoint& at,
                                     Permutations permutations = Permutations::EachEvaluated);
 
 // The derivative of every element of the spinodal matrix by one variable:
