@@ -92,8 +92,6 @@ std::optional<SpinodalPoint> FormChangeBetween(const Composition& x, double sali
   return SpinodalPoint{bracket->last.V, bracket->last.T};
 }
 
-// Two roots at one volume this close are one.
-constexpr double SameRoot = 1e-6;
 // Where a branch turns back in V, the root of its other leg lies within
 // this share of the last one; a search follows at most this many turns.
 constexpr double TurnWidth = 1e-2;
@@ -129,6 +127,11 @@ bool OnLimit(double V, double limit) {
 
 }  // namespace
 
+double SearchTarget::VolumeDistanceTo(double from, double to) const {
+  const double toFrom = std::log(from / V), toTo = std::log(to / V);
+  return toFrom * toTo <= 0 ? 0.0 : std::min(std::fabs(toFrom), std::fabs(toTo));
+}
+
 double SearchTarget::DistanceOf(SpinodalPoint p) const {
   const double inVolume = std::fabs(std::log(p.V / V));
   return T > 0 ? inVolume + std::fabs(std::log(p.T / T)) : inVolume;
@@ -162,8 +165,7 @@ BranchOutcome CriticalPointAlongBranches(const Composition& x, double salinity,
   // volume and its limit. A branch that turns back towards the target is
   // walked from the starts on its way back.
   const auto reach = [&](const Side& side) {
-    const double a = std::log(side.last.V / target.V), b = std::log(side.limit / target.V);
-    return a * b <= 0 ? 0.0 : std::min(std::fabs(a), std::fabs(b));
+    return target.VolumeDistanceTo(side.last.V, side.limit);
   };
   std::vector<double> stops;
   for (const SpinodalPoint& start : starts)
@@ -195,7 +197,7 @@ BranchOutcome CriticalPointAlongBranches(const Composition& x, double salinity,
   const auto landOnStarts = [&](Side& side, SpinodalPoint p) {
     const bool upwards = side.limit == upper;
     for (std::size_t k = 0; k < starts.size(); ++k) {
-      if (!(starts[k].V == p.V && std::fabs(starts[k].T - p.T) <= SameRoot * p.T)) continue;
+      if (!SameRoot(starts[k], p)) continue;
       Side &behind = sides[2 * k + (upwards ? 0 : 1)], &ahead = sides[2 * k + (upwards ? 1 : 0)];
       behind.open = false;
       if (ahead.open && !ahead.walked) {

@@ -22,6 +22,9 @@ struct SearchTarget {
   double V = 0.0;
   double T = 0.0;
   double DistanceOf(SpinodalPoint p) const;
+  // The least distance in ln V from V to a volume between from and to: no
+  // point there can be nearer.
+  double VolumeDistanceTo(double from, double to) const;
 };
 
 // Follows the branches of the spinodal through the points starts, each

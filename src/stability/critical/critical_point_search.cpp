@@ -23,8 +23,6 @@ namespace {
 constexpr double ReachBelow = 0.75;
 constexpr double ReachAbove = 1.25;
 constexpr double CoVolumeMargin = 1e-4;
-// Two roots at one volume this close are one.
-constexpr double SameRoot = 1e-6;
 // The volumes whose every spinodal root starts a walk lie this far apart
 // at most: in ln V, as a branch that meets neither the first guess nor an
 // end of the reach spans a tenth of it (water with CH4 at 25 % NaCl near
@@ -136,7 +134,7 @@ CriticalPointResult MixtureSearch(const Composition& x, double salinity, double 
   if (!starts) return {.stopped = true};
   const double restarted = SpinodalTemperature(x, salinity, firstGuess);
   const bool scanned = std::any_of(starts->begin(), starts->end(), [&](SpinodalPoint p) {
-    return p.V == firstGuess && std::fabs(p.T - restarted) <= SameRoot * restarted;
+    return SameRoot(p, {firstGuess, restarted});
   });
   if (restarted > 0 && !scanned) starts->insert(starts->begin(), {firstGuess, restarted});
   const BranchOutcome within =
@@ -150,8 +148,7 @@ CriticalPointResult MixtureSearch(const Composition& x, double salinity, double 
   // point nearer than one found.
   std::vector<std::pair<double, double>> beyond{{smallest, lower}, {upper, largest}};
   const auto stretchDistance = [&](std::pair<double, double> stretch) {
-    return std::min(std::fabs(std::log(stretch.first / firstGuess)),
-                    std::fabs(std::log(stretch.second / firstGuess)));
+    return target.VolumeDistanceTo(stretch.first, stretch.second);
   };
   if (stretchDistance(beyond[1]) < stretchDistance(beyond[0])) std::swap(beyond[0], beyond[1]);
   BranchOutcome nearest;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,11 @@ struct SpinodalPoint {
   double V = 0.0;
   double T = 0.0;
 };
+
+// Whether two roots are one: at one volume, within a millionth of T.
+inline bool SameRoot(SpinodalPoint one, SpinodalPoint other) {
+  return one.V == other.V && std::fabs(one.T - other.T) <= 1e-6 * other.T;
+}
 
 // A point of the spinodal with a value there: the critical function or the
 // cubic form.

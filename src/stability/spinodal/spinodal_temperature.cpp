@@ -65,13 +65,13 @@ double SpinodalDeterminant(const Composition& x, double salinity, double T, doub
   return LuDeterminant(A);
 }
 
-// Its sign, also where the determinant leaves the range of a double (at
-// fifteen components below about 100 K); 0 where a pivot vanishes. Where
-// the judged sign is not 0, this one is the same but for rounding that
-// the judged one leaves out.
+// Its sign and the logarithm of its magnitude, also where the determinant
+// leaves the range of a double (at fifteen components below about 100 K);
+// the sign 0 where a pivot vanishes. Where the judged sign is not 0, this
+// one is the same but for rounding that the judged one leaves out.
 struct Followed {
   int sign;
-  double logMagnitude;  // ln of its magnitude
+  double logMagnitude;
 };
 
 Followed FollowedAt(const Composition& x, double salinity, double T, double V) {
