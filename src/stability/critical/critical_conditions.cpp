@@ -76,17 +76,19 @@ bool Shows(const FormValue& form) {
 }
 
 // The cubic form at the volume V·(1 + shift) on the branch of the spinodal
-// through (T, V), its null direction turned the way of the point's; none
-// where that branch does not reach it or the direction turns.
+// through (T, V), its null direction turned the way of the point's, with
+// its rounding bound where asked (0 otherwise); none where that branch
+// does not reach it or the direction turns.
 std::optional<FormValue> FormOnBranch(const Composition& x, double salinity, double T, double V,
-                                      double shift, const std::vector<double>& direction) {
+                                      double shift, const std::vector<double>& direction,
+                                      Rounding rounding) {
   const double Vside = V * (1 + shift);
   // The zero of the form is sought at shifts far below the narrowest
   // width, and at none: there the branch is looked for as at that width.
   const double Tside = SpinodalTemperatureNear(
       x, salinity, Vside, T, BranchSpread * std::max(std::fabs(shift), SignChangeWidths[0]));
   if (!(Tside > 0)) return std::nullopt;
-  const CubicForm form = CubicFormAt(x, salinity, Tside, Vside, direction, Rounding::Bounded);
+  const CubicForm form = CubicFormAt(x, salinity, Tside, Vside, direction, rounding);
   if (!SameDirection(form.direction, direction)) return std::nullopt;
   return FormValue{Vside, Tside, form.value, form.rounding};
 }
@@ -100,15 +102,18 @@ struct SignChange {
 std::optional<SignChange> SignChangeAcross(const Composition& x, double salinity, double T,
                                            double V, double width,
                                            const std::vector<double>& direction) {
-  const auto side = [&](double shift) { return FormOnBranch(x, salinity, T, V, shift, direction); };
+  // Only the values at the wider width are held against their rounding.
+  const auto side = [&](double shift, Rounding rounding = Rounding::Ignored) {
+    return FormOnBranch(x, salinity, T, V, shift, direction, rounding);
+  };
   const std::optional<FormValue> below = side(-width);
   if (!below) return std::nullopt;
   const std::optional<FormValue> above = side(width);
   if (!above || !OppositeSigns(below->value, above->value)) return std::nullopt;
-  const std::optional<FormValue> farBelow = side(-FarWidth * width);
+  const std::optional<FormValue> farBelow = side(-FarWidth * width, Rounding::Bounded);
   if (!farBelow || !Shows(*farBelow) || !OppositeSigns(farBelow->value, above->value))
     return std::nullopt;
-  const std::optional<FormValue> farAbove = side(FarWidth * width);
+  const std::optional<FormValue> farAbove = side(FarWidth * width, Rounding::Bounded);
   if (!farAbove || !Shows(*farAbove) || !OppositeSigns(below->value, farAbove->value))
     return std::nullopt;
   const double growth =
@@ -145,7 +150,7 @@ Verdict Judge(const Composition& x, double salinity, double T, double V) {
 std::optional<SpinodalPoint> ZeroOfForm(const Composition& x, double salinity, double T, double V,
                                         const std::vector<double>& direction, SignChange change) {
   const auto at = [&](double Vat) {
-    return FormOnBranch(x, salinity, T, V, Vat / V - 1, direction);
+    return FormOnBranch(x, salinity, T, V, Vat / V - 1, direction, Rounding::Ignored);
   };
   const auto bracket = RegulaFalsi<&FormValue::V, &FormValue::value>(change.below, change.above, at,
                                                                      ZeroResolution, ZeroPasses);
@@ -164,7 +169,7 @@ bool VanishesAtZero(const Composition& x, double salinity, SpinodalPoint zero) {
   const double narrow = SignChangeWidths[0];
   if (SignChangeAcross(x, salinity, zero.T, zero.V, narrow, direction)) return true;
   const auto side = [&](double shift) {
-    return FormOnBranch(x, salinity, zero.T, zero.V, shift, direction);
+    return FormOnBranch(x, salinity, zero.T, zero.V, shift, direction, Rounding::Bounded);
   };
   const std::optional<FormValue> below = side(-narrow);
   if (!below || Shows(*below)) return false;
