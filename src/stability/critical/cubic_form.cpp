@@ -24,13 +24,19 @@ constexpr double Epsilon = std::numeric_limits<double>::epsilon();
 // The rounding of the form's evaluation stays below this many units of ε
 // times its magnitudes (EvaluationRounding). Against 2 558 spinodal points
 // of 43 fluids whose form was evaluated in 67 to 127 digits at the same
-// inputs (gases, water with gases, brines of 0.5 to 99 %, traces of 1e-12
-// to 1e-4, fifteen species, 1 + 1e-7 to 20 co-volumes, 0.1 to 9 600 K),
-// the whole bound came to 1.4 times the error at least, 92 times in the
-// median and 2e4 times for nine in ten; more only where the cofactors
-// that make up u are poorly conditioned (traces, the co-volume) and the
-// form is not. Not among them: a brine at the temperature where its
-// H2O–NaCl term is singular, where no precision determines the form.
+// inputs, along u from the same cofactors and scaled alike (gases, water
+// with gases, brines of 0.5 to 99 %, traces of 1e-12 to 1e-4, fifteen
+// species, 1 + 1e-7 to 20 co-volumes, 0.1 to 9 600 K): where the form is
+// within a thousandth of its scale, as where its sign is in question
+// (1 094 points), the whole bound came to 5.2 times the error at least,
+// 106 times in the median and 3e4 times for nine in ten; within 1e-6 of
+// it (635 points, 446 of them near the co-volume), 6.8, 78 and 1.5e6
+// times; more only where the cofactors that make up u are poorly
+// conditioned (traces, the co-volume) and the form is not. Where the form
+// is most of its scale, the scaling of u, left out, can move it further
+// (12 points of brines of 1 to 99 %, up to 1e-6 of the form at 141 to
+// 172 K). Not among them: a brine at the temperature where its H2O–NaCl
+// term is singular, where no precision determines the form.
 constexpr double FormRoundings = 4.0;
 
 // ∂³A by the variables at positions a, b and c (Volume for the volume).
@@ -186,12 +192,17 @@ int NullVectorRow(const StabilityMatrix& Q) {
 // The rounding that u brings in: each component u_c is a cofactor of one
 // row of Q, determined to the rounding bound of its minor's determinant
 // (its elements' rounding at their term magnitudes, the decomposition's),
-// a relative error r_c. To first order the form moves by 3·Σ g_c·δu_c,
-// with g_c·u_c the sum of the terms whose last index is c; a component
-// that rounding leaves poorly determined (r_c of a tenth or more: the
-// volume's and a gas's beside a trace of brine, whose NaCl and H2O rows
-// nearly cancel) moves it by the terms of second and third order in δu
-// too, bounded by the terms' magnitudes. What all components share, the
+// a relative error r_c. The form moves by 3·Σ g_c·δu_c to first order,
+// with g_c·u_c the sum of the terms whose last index is c, and by
+// 3·Σ H_ab·δu_a·δu_b + Σ A_abc·δu_a·δu_b·δu_c beyond, H_ab·u_a·u_b being
+// the sum of the terms whose first two indices are a and b. H is summed
+// before its magnitude is taken: close to the co-volume the terms are
+// huge and cancel in H as in g (u nearly keeps V − b), and bounded by
+// the terms' magnitudes the second order stood 1e3 to 1e7 times above
+// the form's error, hiding true critical points. A component that
+// rounding leaves poorly determined (r_c of a tenth or more: the volume's
+// and a gas's beside a trace of brine, whose NaCl and H2O rows nearly
+// cancel) counts through those orders. What all components share, the
 // scaling of u to a largest component of 1, moves the form's size and
 // never its sign, and is left out. Where a minor's determinant comes out
 // 0, u is not bounded at all.
@@ -207,19 +218,27 @@ double NullVectorRounding(const StabilityMatrix& Q, const StabilityMatrix& magni
     if (minor.scaled == 0.0) return std::numeric_limits<double>::infinity();
     relative[c] = minor.roundingError / std::fabs(minor.scaled);
   }
-  double firstOrder = 0.0, higherOrders = 0.0;
+  const std::size_t n = static_cast<std::size_t>(m), pairs = n * n;
+  std::vector<double> pair(pairs), pairMagnitude(pairs);
+  double firstOrder = 0.0, thirdOrder = 0.0;
   std::size_t i = 0;
   for (int c = 0; c < m; ++c) {
     double along = 0.0;
-    for (int a = 0; a < m; ++a) {
-      for (int b = 0; b < m; ++b, ++i) {
-        along += terms[i];
-        higherOrders += std::fabs(terms[i]) * relative[a] * relative[b] * (3 + relative[c]);
-      }
+    for (std::size_t ab = 0; ab < pairs; ++ab, ++i) {
+      along += terms[i];
+      pair[ab] += terms[i];
+      pairMagnitude[ab] += std::fabs(terms[i]);
+      thirdOrder += std::fabs(terms[i]) * relative[ab / n] * relative[ab % n] * relative[c];
     }
     firstOrder += std::fabs(along) * relative[c];
   }
-  return 3 * firstOrder + higherOrders;
+  // Each H_ab·u_a·u_b with the rounding of its own sum of m terms.
+  double secondOrder = 0.0;
+  for (std::size_t ab = 0; ab < pairs; ++ab) {
+    secondOrder += (std::fabs(pair[ab]) + m * Epsilon * pairMagnitude[ab]) * relative[ab / n] *
+                   relative[ab % n];
+  }
+  return 3 * firstOrder + 3 * secondOrder + thirdOrder;
 }
 
 double Dot(const std::vector<double>& u, const std::vector<double>& v) {

@@ -155,12 +155,19 @@ TEST(CriticalConditions, VerdictsOnPointsJudgedInHighPrecision) {
   }
 }
 
+// What a form's rounding bound must show besides covering its error.
+enum class BoundShows {
+  NearTheError,   // within ten times an error of hundreds of ε·scale
+  ValueRounding,  // a value that rounding alone makes
+  ValueAbove,     // a value that stands above its rounding
+};
+
 struct Evaluated {
   std::string name;
   Composition saltFree;
   double salinity, V, T;
   double formOverScale;  // in high precision, at the same inputs
-  bool errorFarAboveEpsilon;
+  BoundShows shows;
 };
 
 // The rounding bound of the form against its value in high precision, as
@@ -169,23 +176,38 @@ struct Evaluated {
 // the co-volume at 3 566 K, the terms in ln(1 + b/V) far from it, a
 // brine's correlations at 8 447 K, a brine of 99 %), the bound stays
 // within ten times it. Near the co-volume, where the form is rounding, its
-// value stays within its bound.
+// value stays within its bound; where it is 5e-14 of its scale, the terms
+// that cancel in it cancel in what u's rounding moves too, and its value
+// stands above its bound (the bound was 1.8 times the value, 6 000 times
+// the error, before it took the second order in u's rounding along the
+// form's second derivative).
 TEST(CriticalConditions, FormRoundingBoundsTheErrorAndStaysNearIt) {
   MolecularMasses();
+  const Composition fourteenGases = Fluid(
+      {{H2O, 0.027554765555}, {CO2, 0.030976042228}, {CH4, 0.130037040915}, {N2, 0.191148078209},
+       {H2S, 0.071062201282}, {NH3, 0.021695568956}, {H2, 0.08179822889}, {O2, 0.005872750654},
+       {CO, 0.003626172131}, {Ar, 0.184284902979}, {C2H6, 0.024484889289}, {C3H8, 0.049677567368},
+       {iC4H10, 0.039898815037}, {nC4H10, 0.137882976507}});
   const std::vector<Evaluated> points = {
       {"H2O-CO2 at 1.00001 co-volumes and 3 566 K", Fluid({{H2O, 0.9}, {CO2, 0.1}}), 0,
-       16.10986968170815, 3565.5576173261807, -0.9999999999999164, true},
+       16.10986968170815, 3565.5576173261807, -0.9999999999999164, BoundShows::NearTheError},
       {"H2O-CO2 at 13 co-volumes", Fluid({{H2O, 0.5}, {CO2, 0.5}}), 0, 287.93105800044975,
-       2985.254876298284, 0.88302716621212751, true},
+       2985.254876298284, 0.88302716621212751, BoundShows::NearTheError},
       {"NH3-H2O at 20 co-volumes", Fluid({{NH3, 0.4}, {H2O, 0.6}}), 0, 382.4209720702967,
-       2982.4562920598364, 0.989949593883513, true},
+       2982.4562920598364, 0.989949593883513, BoundShows::NearTheError},
       {"brine of 1 % with C3H8 at 20 co-volumes and 8 447 K", Fluid({{H2O, 0.7}, {C3H8, 0.3}}), 1,
-       579.4436555605906, 8447.446890523664, -0.284793587238373, true},
+       579.4436555605906, 8447.446890523664, -0.284793587238373, BoundShows::NearTheError},
       {"brine of 99 % with CO2 at 6 co-volumes", Fluid({{H2O, 0.9}, {CO2, 0.1}}), 99,
-       61.75397481175766, 660.1001867628495, -0.22301101849212324, true},
+       61.75397481175766, 660.1001867628495, -0.22301101849212324, BoundShows::NearTheError},
       {"water 0.1 % in CO2-CH4-N2 at 1.0001 co-volumes",
        Fluid({{H2O, 0.001}, {CO2, 0.5993999999999999}, {CH4, 0.24975}, {N2, 0.14984999999999998}}),
-       0, 29.292903863472187, 3036.2742442171393, 5.8361969197412561e-17, false},
+       0, 29.292903863472187, 3036.2742442171393, 5.8361969197412561e-17,
+       BoundShows::ValueRounding},
+      {"fourteen gases with water at 0.1 % and 1.0004 co-volumes, below a critical point",
+       fourteenGases, 0.1, 37.419355479976666, 265.56567087171669, 4.7854709096016871e-14,
+       BoundShows::ValueAbove},
+      {"the same above it", fourteenGases, 0.1, 37.420103874570209, 265.6409793191027,
+       -9.6332983846449522e-14, BoundShows::ValueAbove},
   };
   for (const Evaluated& p : points) {
     SCOPED_TRACE(p.name);
@@ -194,10 +216,16 @@ TEST(CriticalConditions, FormRoundingBoundsTheErrorAndStaysNearIt) {
     const double error = std::fabs(form.value / form.scale - p.formOverScale);
     const double rounding = form.rounding / form.scale;
     EXPECT_LE(error, rounding);
-    if (p.errorFarAboveEpsilon) {
-      EXPECT_LE(rounding, 10 * error);
-    } else {
-      EXPECT_LE(std::fabs(form.value), form.rounding);
+    switch (p.shows) {
+      case BoundShows::NearTheError:
+        EXPECT_LE(rounding, 10 * error);
+        break;
+      case BoundShows::ValueRounding:
+        EXPECT_LE(std::fabs(form.value), form.rounding);
+        break;
+      case BoundShows::ValueAbove:
+        EXPECT_GT(std::fabs(form.value), form.rounding);
+        break;
     }
   }
 }
