@@ -230,9 +230,12 @@ double SpinodalTemperatureNear(const Composition& x, double salinity, double V, 
                                double widest, double narrowest) {
   if (PresentComponents(x).empty() || !(Tnear > 0)) return 0.0;
   const int centre = SpinodalSign(x, salinity, Tnear, V);
-  // The widths are powers of ten, which a product of them may miss by a
-  // rounding.
-  for (double width = narrowest; width <= widest * (1 + 1e-9); width *= 10) {
+  // The widths grow tenfold and end on widest itself, which a product of
+  // them may miss by a rounding, or fall short of by up to ten times: a
+  // branch as steep as 500 in ln T over ln V, close to the co-volume,
+  // moves 2e-5 across 4e-8 of V, beyond 1e-5 and within 4e-5.
+  if (narrowest > widest * (1 + 1e-9)) return 0.0;
+  for (double width = narrowest;; width = std::min(10 * width, widest)) {
     const double below = Tnear * (1 - width), above = Tnear * (1 + width);
     const int belowSign = SpinodalSign(x, salinity, below, V);
     const int aboveSign = SpinodalSign(x, salinity, above, V);
@@ -242,8 +245,8 @@ double SpinodalTemperatureNear(const Composition& x, double salinity, double V, 
       return RootBetween(x, salinity, V, Tnear, centre, above);
     if (centre == 0 && belowSign != 0 && aboveSign == -belowSign)
       return RootBetween(x, salinity, V, below, belowSign, above);
+    if (width >= widest * (1 - 1e-9)) return 0.0;
   }
-  return 0.0;
 }
 
 double SpinodalTemperatureAlongBranch(const Composition& x, double salinity, double V,

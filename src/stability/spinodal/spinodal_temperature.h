@@ -33,8 +33,8 @@ double SpinDetSolution(const Composition& x, double salinity, double Tstart, dou
                        TraceRows rows = TraceRows::FixedPerSearch);
 
 // The root of the spinodal determinant nearest Tnear (K) at molar volume V,
-// within widest times Tnear: for w = narrowest, 10·narrowest, …, up to
-// widest, the first w at which the determinant's sign at Tnear·(1 − w),
+// within widest times Tnear: for w = narrowest, 10·narrowest, … below
+// widest, and widest, the first w at which the determinant's sign at Tnear·(1 − w),
 // or else at Tnear·(1 + w), each judged above its rounding error, is the
 // opposite of that at Tnear (or, where rounding sets Tnear's, the two
 // are opposite), refined to 1e-13 of T. It stays on the branch of the

@@ -107,6 +107,24 @@ TEST(SpinDetSolution, EveryReportedSpinodalIsASignChange) {
   EXPECT_NEAR(T, 272.78, 0.01);
 }
 
+// Close to the co-volume a branch climbs 500 times as fast in ln T as in
+// ln V: 4.09e-8 of V beside a critical point of fourteen gases with water
+// at 20 %, the root lies 2.05e-5 of T from the point's temperature, beyond
+// the last power of ten (1e-5) within the widest width asked (4.09e-5).
+// The root from 200 digits.
+TEST(SpinDetSolution, NearestRootIsSoughtAsWideAsAsked) {
+  MolecularMasses();
+  const Composition x = WithSalt(
+      Fluid({{H2O, 0.099353476953}, {CO2, 0.153385625857}, {CH4, 0.045563491474},
+             {N2, 0.047782092392}, {H2S, 0.048778738257}, {NH3, 0.168831140992},
+             {H2, 0.023953312652}, {O2, 0.033856110105}, {CO, 0.078411703057},
+             {Ar, 0.033905468237}, {C2H6, 0.110901657301}, {C3H8, 0.055041650553},
+             {iC4H10, 0.010492191974}, {nC4H10, 0.089743340196}}),
+      20);
+  const double T = SpinodalTemperatureNear(x, 20, 34.87408879324971, 325.759078775, 4.09e-5);
+  EXPECT_NEAR(T, 325.752411774266, 1e-9 * 325.752411774266);
+}
+
 // Nothing to find: a determinant that is not a number (a negative start
 // temperature or volume), a volume of 0 or 1e300, an empty fluid. Each is
 // 0.0, never the start temperature.
