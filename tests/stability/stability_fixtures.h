@@ -222,6 +222,29 @@ inline Composition FifteenSpecies() {
   return x;
 }
 
+// Fourteen gases with a little water, salt-free: at 0.1 % NaCl a critical
+// point lies 1.0004 co-volumes out, at 155 GPa, on a branch climbing 500
+// times as fast in ln T as in ln V.
+inline Composition FourteenGasesWithLittleWater() {
+  using namespace Globals;
+  Composition x{};
+  x[H2O] = 0.027554765555;
+  x[CO2] = 0.030976042228;
+  x[CH4] = 0.130037040915;
+  x[N2] = 0.191148078209;
+  x[H2S] = 0.071062201282;
+  x[NH3] = 0.021695568956;
+  x[H2] = 0.08179822889;
+  x[O2] = 0.005872750654;
+  x[CO] = 0.003626172131;
+  x[Ar] = 0.184284902979;
+  x[C2H6] = 0.024484889289;
+  x[C3H8] = 0.049677567368;
+  x[iC4H10] = 0.039898815037;
+  x[nC4H10] = 0.137882976507;
+  return x;
+}
+
 // 99 mass % salinity, with an NH3 trace; its determinant is of order 1e32
 // near its spinodal at V = 78 cm³/mol, between 674 and 675 K.
 inline Composition NinetyNinePercentBrine() {

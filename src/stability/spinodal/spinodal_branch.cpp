@@ -33,6 +33,20 @@ constexpr double SlopeFloor = 0.05;
 // Below this, a tolerance in ln T is within the resolution the root
 // searches refine to.
 constexpr double ResolutionFloor = 1e-9;
+// Each root the walk steps to is looked for halfway too, off the chord
+// by at most HalfwayShare of what it lies off the straight continuation,
+// or HalfwayFloor of the tolerance: a smooth branch lies off the chord by
+// a quarter or less of the other (its curvature times an eighth of the
+// step squared, against half the step times the steps' sum); where the
+// root belongs to another branch, both lie about half of it away from the
+// chord, and the step is halved. A branch's root beyond a strong bend can
+// lie outside the tolerance while another's lies inside (at 46.08 cm³/mol
+// for a trace of NH3 in CO2–H2–CO–iC4H10; at 1.0001 co-volumes for the
+// fifteen species with water at 0.5 and 20 %, 0.15 of the tolerance off
+// the continuation). The floor keeps roots that crowd within rounding of
+// each other (N2 near 600 K) from halving the step without end.
+constexpr double HalfwayShare = 0.5;
+constexpr double HalfwayFloor = 0.1;
 // The nearest-root search widens by powers of ten, here from this share of
 // the widest: a root nearer than that lies within the first width too.
 constexpr double NarrowestShare = 1e-3;
@@ -74,6 +88,17 @@ void SpinodalBranchWalker::ProbeSlope() {
   }
 }
 
+bool SpinodalBranchWalker::ReachedAlongBranch(SpinodalPoint next, double off,
+                                              double tolerance) const {
+  const double V = std::sqrt(last_.V * next.V), Tchord = std::sqrt(last_.T * next.T);
+  const double halfway =
+      std::max({HalfwayShare * off, HalfwayFloor * tolerance, ResolutionFloor});
+  // Where roots crowd, as in TemperatureBetween, the nearest shows from
+  // the narrowest width.
+  return RootNear(x_, salinity_, V, Tchord, halfway) > 0 ||
+         RootNear(x_, salinity_, V, Tchord, halfway, NearestRootFirstWidth) > 0;
+}
+
 void SpinodalBranchWalker::ComesFrom(SpinodalPoint before) {
   before_ = before;
   hasSlope_ = probed_ = true;
@@ -105,7 +130,8 @@ std::optional<SpinodalPoint> SpinodalBranchWalker::Next() {
     }
     const double Tpredicted = last_.T * std::exp(slope * step);
     const double T = RootNear(x_, salinity_, V, Tpredicted, std::max(tolerance, ResolutionFloor));
-    if (T > 0) {
+    if (T > 0 && (!hasSlope_ || ReachedAlongBranch({V, T}, std::fabs(std::log(T / Tpredicted)),
+                                                   tolerance))) {
       before_ = last_;
       last_ = {V, T};
       hasSlope_ = true;

@@ -32,8 +32,9 @@ struct SpinodalValue {
 // searches with restarts land on one or another from volume to volume; a
 // walker stays on the one it starts on. Each step takes the root
 // nearest the branch's straight continuation (ln T against ln V) and keeps
-// it only where it lies within a share of the step of it, as a smooth
-// branch does and a jump to another does not; else the step is halved.
+// it only where it lies within a share of the step of it, and a root
+// halfway lies near the chord to it, as a smooth branch does and a jump
+// to another does not; else the step is halved.
 // The branch ends where even the smallest step finds no such root (it
 // turns back in V, or leaves the range where a root shows above rounding).
 class SpinodalBranchWalker {
@@ -61,6 +62,11 @@ class SpinodalBranchWalker {
   // The slope at the start, from a root a tiny step towards the limit.
   // Taken where the first step misses.
   void ProbeSlope();
+  // Whether the branch reaches next from the last point without a jump: a
+  // root halfway lies near the chord between them, as near as next lies
+  // to the straight continuation (off, in ln T) allows, within a share of
+  // the step's tolerance.
+  bool ReachedAlongBranch(SpinodalPoint next, double off, double tolerance) const;
   // The volume the walk lands on next: the nearest stop before the limit,
   // or the limit.
   double NextLanding() const;

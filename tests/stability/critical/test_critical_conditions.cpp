@@ -183,11 +183,7 @@ struct Evaluated {
 // form's second derivative).
 TEST(CriticalConditions, FormRoundingBoundsTheErrorAndStaysNearIt) {
   MolecularMasses();
-  const Composition fourteenGases = Fluid(
-      {{H2O, 0.027554765555}, {CO2, 0.030976042228}, {CH4, 0.130037040915}, {N2, 0.191148078209},
-       {H2S, 0.071062201282}, {NH3, 0.021695568956}, {H2, 0.08179822889}, {O2, 0.005872750654},
-       {CO, 0.003626172131}, {Ar, 0.184284902979}, {C2H6, 0.024484889289}, {C3H8, 0.049677567368},
-       {iC4H10, 0.039898815037}, {nC4H10, 0.137882976507}});
+  const Composition fourteenGases = stability_fixtures::FourteenGasesWithLittleWater();
   const std::vector<Evaluated> points = {
       {"H2O-CO2 at 1.00001 co-volumes and 3 566 K", Fluid({{H2O, 0.9}, {CO2, 0.1}}), 0,
        16.10986968170815, 3565.5576173261807, -0.9999999999999164, BoundShows::NearTheError},
