@@ -34,11 +34,12 @@ double SpinDetSolution(const Composition& x, double salinity, double Tstart, dou
 
 // The root of the spinodal determinant nearest Tnear (K) at molar volume V,
 // within widest times Tnear: for w = narrowest, 10·narrowest, … below
-// widest, and widest, the first w at which the determinant's sign at Tnear·(1 − w),
-// or else at Tnear·(1 + w), each judged above its rounding error, is the
-// opposite of that at Tnear (or, where rounding sets Tnear's, the two
-// are opposite), refined to 1e-13 of T. It stays on the branch of the
-// spinodal that passes near Tnear where another root lies further away.
+// widest, and widest, the first w at which the determinant's sign at
+// Tnear·(1 − w), or else at Tnear·(1 + w), each judged above its rounding
+// error, is the opposite of that at Tnear (or, where rounding sets
+// Tnear's, the two are opposite), refined to 1e-13 of T. It stays on the
+// branch of the spinodal that passes near Tnear where another root lies
+// further away.
 // 0.0 where no such change of sign shows.
 inline constexpr double NearestRootFirstWidth = 1e-9;
 double SpinodalTemperatureNear(const Composition& x, double salinity, double V, double Tnear,
