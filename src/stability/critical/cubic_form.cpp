@@ -33,13 +33,12 @@ constexpr double Epsilon = std::numeric_limits<double>::epsilon();
 // it (635 points, 446 of them near the co-volume), 6.8, 78 and 1.5e6
 // times; more only where the cofactors that make up u are poorly
 // conditioned (traces, the co-volume) and the form is not. Where the form
-// is most of its scale and u mostly the volume's, the error passed the
-// bound at 12 points of brines of 5 % at 161 to 172 K and of 99 % at 417
-// to 670 K, all of it through u, by 15 times at most: 1e-6 of the form,
-// whose sign is then not in question. Neither the cofactors' bounds nor
-// the correlations' errors carried through u account for it. Not among
-// them: a brine at the temperature where its H2O–NaCl term is singular,
-// where no precision determines the form.
+// is most of its scale, the error passed the bound at 12 points of brines
+// of 5 % at 161 to 172 K and of 99 % at 417 to 670 K, by 15 times at
+// most, 1e-6 of the form: u's scaling, which the bound leaves out. With
+// the component of u's row held, as the bound takes u, it covers them by
+// 11 times at least. Not among them: a brine at the temperature where its
+// H2O–NaCl term is singular, where no precision determines the form.
 constexpr double FormRoundings = 4.0;
 
 // ∂³A by the variables at positions a, b and c (Volume for the volume).
