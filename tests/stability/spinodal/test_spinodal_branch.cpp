@@ -110,4 +110,32 @@ TEST(SpinodalBranchWalker, LeavesASteepStart) {
   }
 }
 
+// Past a bend: a trace of NH3 in CO2–H2–CO–iC4H10 has a branch that falls
+// from 193 K at 47.8 cm³/mol and flattens towards 186.6 K near 46.3, and
+// another 5 K below it. A step that lands on a stop at 46.083 finds the
+// lower branch's root within the straight continuation's tolerance while
+// its own lies outside it; the walk keeps to its own, through the
+// critical point computed on it in high precision (46.4917839591 cm³/mol,
+// 186.74879755 K).
+TEST(SpinodalBranchWalker, KeepsToItsBranchPastABend) {
+  MolecularMasses();
+  const Composition x = Fluid({{CO2, 0.204648054672},
+                               {NH3, 1e-08},
+                               {H2, 0.483465679914},
+                               {CO, 0.007048506113},
+                               {iC4H10, 0.304837749301}});
+  const double T0 = SpinodalTemperatureNear(x, 0, 47.7723364, 193.276228, 1e-3);
+  ASSERT_GT(T0, 0.0);
+  const std::vector<SpinodalPoint> points =
+      Walk(x, 0, {47.7723364, T0}, 45, {46.0831206, 47.0140614});
+  const double Vc = 46.4917839591, Tc = 186.74879755;
+  const auto past = std::find_if(points.begin(), points.end(),
+                                 [Vc](const SpinodalPoint& p) { return p.V < Vc; });
+  ASSERT_NE(past, points.end());
+  ASSERT_NE(past, points.begin());
+  const SpinodalPoint a = *(past - 1), b = *past;
+  const double T = a.T * std::pow(b.T / a.T, std::log(Vc / a.V) / std::log(b.V / a.V));
+  EXPECT_NEAR(T, Tc, 0.2);
+}
+
 }  // namespace
