@@ -204,6 +204,21 @@ double RootBetween(const Composition& x, double salinity, double V, double lo, i
   return Bisect(x, salinity, V, lo, loSign, hi);
 }
 
+// The relative widths a search for the nearest root tries, narrowest
+// first: tenfold each, ending on widest itself, which a product of them
+// may miss by a rounding, or fall short of by up to ten times (a branch as
+// steep as 500 in ln T over ln V, close to the co-volume, moves 2e-5
+// across 4e-8 of V, beyond 1e-5 and within 4e-5). None where narrowest
+// lies beyond widest.
+std::vector<double> WidthsUpTo(double narrowest, double widest) {
+  std::vector<double> widths;
+  if (narrowest > widest * (1 + 1e-9)) return widths;
+  for (double width = narrowest;; width = std::min(10 * width, widest)) {
+    widths.push_back(width);
+    if (width >= widest * (1 - 1e-9)) return widths;
+  }
+}
+
 // The nearest root as the signs of the determinant the secant follows show
 // it, at the same widths as the judged signs but at a fraction of their
 // cost; 0.0 where they show none, or where the root they lead to is not
@@ -213,7 +228,7 @@ double NearestRootOfFollowed(const Composition& x, double salinity, double V, do
   const auto D = [&](double T) { return SpinodalDeterminant(x, salinity, T, V, Tnear); };
   const Sample centre{Tnear, D(Tnear)};
   if (!(centre.D != 0.0) || !std::isfinite(centre.D)) return 0.0;
-  for (double width = narrowest; width <= widest * (1 + 1e-9); width *= 10) {
+  for (double width : WidthsUpTo(narrowest, widest)) {
     for (double T : {Tnear * (1 - width), Tnear * (1 + width)}) {
       const Sample side{T, D(T)};
       if (!OppositeSigns(side.D, centre.D)) continue;
@@ -230,12 +245,7 @@ double SpinodalTemperatureNear(const Composition& x, double salinity, double V, 
                                double widest, double narrowest) {
   if (PresentComponents(x).empty() || !(Tnear > 0)) return 0.0;
   const int centre = SpinodalSign(x, salinity, Tnear, V);
-  // The widths grow tenfold and end on widest itself, which a product of
-  // them may miss by a rounding, or fall short of by up to ten times: a
-  // branch as steep as 500 in ln T over ln V, close to the co-volume,
-  // moves 2e-5 across 4e-8 of V, beyond 1e-5 and within 4e-5.
-  if (narrowest > widest * (1 + 1e-9)) return 0.0;
-  for (double width = narrowest;; width = std::min(10 * width, widest)) {
+  for (double width : WidthsUpTo(narrowest, widest)) {
     const double below = Tnear * (1 - width), above = Tnear * (1 + width);
     const int belowSign = SpinodalSign(x, salinity, below, V);
     const int aboveSign = SpinodalSign(x, salinity, above, V);
@@ -245,8 +255,8 @@ double SpinodalTemperatureNear(const Composition& x, double salinity, double V, 
       return RootBetween(x, salinity, V, Tnear, centre, above);
     if (centre == 0 && belowSign != 0 && aboveSign == -belowSign)
       return RootBetween(x, salinity, V, below, belowSign, above);
-    if (width >= widest * (1 - 1e-9)) return 0.0;
   }
+  return 0.0;
 }
 
 double SpinodalTemperatureAlongBranch(const Composition& x, double salinity, double V,
@@ -262,7 +272,7 @@ double SpinodalTemperatureFrom(const Composition& x, double salinity, double V, 
   const int from = SpinodalSign(x, salinity, Tfrom, V);
   if (from == 0) return 0.0;
   double inner = Tfrom;
-  for (double width = 10 * NearestRootFirstWidth; width <= widest * (1 + 1e-9); width *= 10) {
+  for (double width : WidthsUpTo(10 * NearestRootFirstWidth, widest)) {
     const double outer = Tfrom * (1 + std::copysign(width, direction));
     const int sign = SpinodalSign(x, salinity, outer, V);
     if (sign == from) inner = outer;
@@ -295,10 +305,6 @@ namespace {
 // and are not seen; the spinodal of a brine near 100 % lies below 2500 K.
 constexpr double HighestScannedTemperature = 1e4;
 constexpr double ScanFactor = 1.02;
-
-}  // namespace
-
-namespace {
 
 // Two roots within a step of the scan leave the determinant's signs at
 // its temperatures alike, but its magnitude least near them: where the

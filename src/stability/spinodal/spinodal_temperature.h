@@ -57,9 +57,9 @@ double SpinodalTemperatureAlongBranch(const Composition& x, double salinity, dou
 // The root of the spinodal determinant at molar volume V nearest Tfrom (K)
 // on one side of it, below for a negative direction and above for a
 // positive one, within widest times Tfrom: the first of the widths 1e-8,
-// 1e-7, … at which the judged sign there is the opposite of that at Tfrom,
-// closed in on and kept where its sign change shows across it as
-// SpinDetSolution's must; 0.0 where none shows.
+// 1e-7, … below widest, and widest, at which the judged sign there is the
+// opposite of that at Tfrom, closed in on and kept where its sign change
+// shows across it as SpinDetSolution's must; 0.0 where none shows.
 double SpinodalTemperatureFrom(const Composition& x, double salinity, double V, double Tfrom,
                                double direction, double widest);
 
