@@ -65,6 +65,16 @@ double RootNear(const Composition& x, double salinity, double V, double Tpredict
   return T;
 }
 
+// The same, and where that finds none, from the narrowest width: where
+// roots crowd (where N2's base value reaches 0 near 600 K) the widths from
+// a share of the widest hold several of them at once, and only narrower
+// ones show the nearest.
+double RootNearWhereRootsCrowd(const Composition& x, double salinity, double V,
+                               double Tpredicted, double tolerance) {
+  const double T = RootNear(x, salinity, V, Tpredicted, tolerance);
+  return T > 0 ? T : RootNear(x, salinity, V, Tpredicted, tolerance, NearestRootFirstWidth);
+}
+
 }  // namespace
 
 SpinodalBranchWalker::SpinodalBranchWalker(const Composition& x, double salinity,
@@ -93,10 +103,7 @@ bool SpinodalBranchWalker::ReachedAlongBranch(SpinodalPoint next, double off,
   const double V = std::sqrt(last_.V * next.V), Tchord = std::sqrt(last_.T * next.T);
   const double halfway =
       std::max({HalfwayShare * off, HalfwayFloor * tolerance, ResolutionFloor});
-  // Where roots crowd, as in TemperatureBetween, the nearest shows from
-  // the narrowest width.
-  return RootNear(x_, salinity_, V, Tchord, halfway) > 0 ||
-         RootNear(x_, salinity_, V, Tchord, halfway, NearestRootFirstWidth) > 0;
+  return RootNearWhereRootsCrowd(x_, salinity_, V, Tchord, halfway) > 0;
 }
 
 void SpinodalBranchWalker::ComesFrom(SpinodalPoint before) {
@@ -156,12 +163,7 @@ double TemperatureBetween(const Composition& x, double salinity, SpinodalPoint a
   if (!(spanV != 0)) return RootNear(x, salinity, V, a.T, ResolutionFloor);
   const double Tpredicted = a.T * std::exp(spanT * std::log(V / a.V) / spanV);
   const double tolerance = std::fabs(spanT) + SlopeFloor * std::fabs(spanV) + ResolutionFloor;
-  const double T = RootNear(x, salinity, V, Tpredicted, tolerance);
-  if (T > 0) return T;
-  // Where roots crowd (where N2's base value reaches 0 near 600 K) the
-  // widths from a share of the widest hold several of them at once: from
-  // the narrowest width, the nearest shows.
-  return RootNear(x, salinity, V, Tpredicted, tolerance, NearestRootFirstWidth);
+  return RootNearWhereRootsCrowd(x, salinity, V, Tpredicted, tolerance);
 }
 
 }  // namespace Globals
