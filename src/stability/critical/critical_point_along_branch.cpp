@@ -53,19 +53,22 @@ StepValues StepValuesAt(const Composition& x, double salinity, SpinodalPoint p,
           CubicFormOf(d, p.T, p.V, direction, Permutations::OneForAll)};
 }
 
-// The volume between a and b, two points of one branch whose D, read
-// again as At does, has opposite signs, where D changes sign, closed in on
-// by regula falsi in its Illinois form; none where D keeps its sign or the
+// The point between from and to, two points of one branch, where
+// valueAt(point) changes sign, closed in on by regula falsi in its
+// Illinois form on the branch between them (TemperatureBetween); to where
+// the value is 0 there, none where it has the same sign at both or the
 // branch is lost between them.
-std::optional<SpinodalPoint> SignChangeBetween(const Composition& x, double salinity,
-                                               SpinodalPoint from, SpinodalPoint to) {
-  const SpinodalValue a = At(x, salinity, from), b = At(x, salinity, to);
-  if (!(b.value == 0 || OppositeSigns(a.value, b.value))) return std::nullopt;
+template <class Value>
+std::optional<SpinodalPoint> ChangeBetween(const Composition& x, double salinity,
+                                           SpinodalPoint from, SpinodalPoint to,
+                                           const Value& valueAt) {
+  const SpinodalValue a{from.V, from.T, valueAt(from)}, b{to.V, to.T, valueAt(to)};
   if (b.value == 0) return to;
+  if (!OppositeSigns(a.value, b.value)) return std::nullopt;
   const auto at = [&](double V) -> std::optional<SpinodalValue> {
     const double T = TemperatureBetween(x, salinity, from, to, V);
     if (!(T > 0)) return std::nullopt;
-    return At(x, salinity, {V, T});
+    return SpinodalValue{V, T, valueAt(SpinodalPoint{V, T})};
   };
   const auto bracket = RegulaFalsi<&SpinodalValue::V, &SpinodalValue::value>(
       a, b, at, BracketResolution, BracketPasses);
@@ -73,23 +76,21 @@ std::optional<SpinodalPoint> SignChangeBetween(const Composition& x, double sali
   return SpinodalPoint{bracket->last.V, bracket->last.T};
 }
 
-// The point between a and b, two points of one branch, where the cubic
-// form changes sign, closed in on by regula falsi; none where it has the
-// same sign at both or the branch is lost between them.
+// Where D, read again as At does, changes sign between from and to.
+std::optional<SpinodalPoint> SignChangeBetween(const Composition& x, double salinity,
+                                               SpinodalPoint from, SpinodalPoint to) {
+  return ChangeBetween(x, salinity, from, to,
+                       [&](SpinodalPoint p) { return At(x, salinity, p).value; });
+}
+
+// Where the cubic form, its null direction turned the way of from's,
+// changes sign between from and to.
 std::optional<SpinodalPoint> FormChangeBetween(const Composition& x, double salinity,
                                                SpinodalPoint from, SpinodalPoint to) {
-  const CubicForm atA = CubicFormAt(x, salinity, from.T, from.V);
-  const auto at = [&](double V) -> std::optional<SpinodalValue> {
-    const double T = V == from.V ? from.T : TemperatureBetween(x, salinity, from, to, V);
-    if (!(T > 0)) return std::nullopt;
-    return SpinodalValue{V, T, CubicFormAt(x, salinity, T, V, atA.direction).value};
-  };
-  const std::optional<SpinodalValue> end = at(to.V);
-  if (!end || !OppositeSigns(atA.value, end->value)) return std::nullopt;
-  const auto bracket = RegulaFalsi<&SpinodalValue::V, &SpinodalValue::value>(
-      SpinodalValue{from.V, from.T, atA.value}, *end, at, BracketResolution, BracketPasses);
-  if (!bracket) return std::nullopt;
-  return SpinodalPoint{bracket->last.V, bracket->last.T};
+  const std::vector<double> direction = CubicFormAt(x, salinity, from.T, from.V).direction;
+  return ChangeBetween(x, salinity, from, to, [&](SpinodalPoint p) {
+    return CubicFormAt(x, salinity, p.T, p.V, direction).value;
+  });
 }
 
 // Where a branch turns back in V, the root of its other leg lies within
