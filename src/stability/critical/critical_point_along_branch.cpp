@@ -144,6 +144,7 @@ BranchOutcome CriticalPointAlongBranches(const Composition& x, double salinity,
   struct Side {
     SpinodalBranchWalker walker;
     SpinodalValue last;
+    double origin;  // the volume it set out from
     double limit;
     bool open = true;
     bool walked = false;  // has taken a step
@@ -180,6 +181,7 @@ BranchOutcome CriticalPointAlongBranches(const Composition& x, double salinity,
     for (double limit : limits) {
       sides.push_back({.walker = {x, salinity, start, limit, stops},
                        .last = origin.D,
+                       .origin = start.V,
                        .limit = limit,
                        .form = origin.form});
     }
@@ -193,14 +195,20 @@ BranchOutcome CriticalPointAlongBranches(const Composition& x, double salinity,
     }
   }
   // A walk that lands on a start's root has that start's branch in hand:
-  // the stretch behind it is walked, and the one ahead is walked by
-  // whichever side set out on it first.
+  // the stretch behind it, back to where the walk set out, is walked, and
+  // the one ahead is walked by whichever side set out on it first. The
+  // start's side behind walks on where it has gone beyond where the walk
+  // set out: a walk along the other leg of a turn sets out where the walk
+  // that met the turn ended, which may lie short of the turn itself, and
+  // the stretch up to the turn is then walked by that side alone.
   const auto landOnStarts = [&](Side& side, SpinodalPoint p) {
     const bool upwards = side.limit == upper;
     for (std::size_t k = 0; k < starts.size(); ++k) {
       if (!SameRoot(starts[k], p)) continue;
       Side &behind = sides[2 * k + (upwards ? 0 : 1)], &ahead = sides[2 * k + (upwards ? 1 : 0)];
-      behind.open = false;
+      const bool behindBeyondOrigin = upwards ? behind.last.V < side.origin
+                                              : behind.last.V > side.origin;
+      if (!behind.walked || !behindBeyondOrigin) behind.open = false;
       if (ahead.open && !ahead.walked) {
         ahead.open = false;
       } else {

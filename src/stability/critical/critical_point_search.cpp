@@ -34,10 +34,11 @@ constexpr double MapStepInVolume = 0.15;
 constexpr double MapStepNearCoVolume = 0.7;
 
 CriticalPointResult Result(const Composition& x, double salinity, bool found, double V, double T) {
+  if (!found) return {};
   const double P = T > 0 && V > 0 ? Pressure(x, salinity, T, V) : 0.0;
   // A critical point at zero or negative pressure is the model's, and no
   // fluid's.
-  if (found && !(P > 0)) return {};
+  if (!(P > 0)) return {};
   return {.found = found, .volume = V, .temperature = T, .pressure = P};
 }
 

@@ -66,10 +66,13 @@ struct Failure {
   Composition x;
   double firstGuess, secondGuess;
   double salinity = 0;
+  // Where a pure fluid is searched, at this volume alone.
+  double pseudoCriticalVolume = 0;
 };
 
 // Where the guesses lie at or below the co-volume, the search ends in
-// failure: no temperature, no pressure. So it does where the only critical
+// failure: no volume, no temperature, no pressure; so does a pure fluid's
+// where its volume has no spinodal. So it does where the only critical
 // points of the model lie at negative pressure, which no fluid has: CO2–CO
 // from the window's guesses used to give 69.43898 cm³/mol, 86.17394 K and
 // −23.84 MPa, CO2–CH4 57.62488 cm³/mol, 118.7188 K and −56.25 MPa. So it does where the form lies
@@ -93,6 +96,7 @@ TEST(CriticalPointSearch, NoCriticalPointWhereTheConditionsFail) {
   const std::vector<Failure> failures = {
       {"guesses of 0", o2Ar, 0, 0},
       {"guess below b", o2Ar, 10, 85},
+      {"pure O2 at a volume with no spinodal", Pure(O2), 0, 0, 0, 1e9},
       {"CO2-CO", Fluid({{CO2, 0.25}, {CO, 0.75}}), 107.608762, 67.7892724},
       {"CO2-CH4", Fluid({{CO2, 0.5}, {CH4, 0.5}}), 114.631847, 72.2135385},
       {"water 0.1 % in CO2-CH4-N2", waterInThreeGases, 38.07703, 46.86404},
@@ -100,8 +104,9 @@ TEST(CriticalPointSearch, NoCriticalPointWhereTheConditionsFail) {
   for (const Failure& c : failures) {
     SCOPED_TRACE(c.name);
     const CriticalPointResult r =
-        CriticalPointSearch(c.x, c.salinity, c.firstGuess, c.secondGuess, 0);
+        CriticalPointSearch(c.x, c.salinity, c.firstGuess, c.secondGuess, c.pseudoCriticalVolume);
     EXPECT_FALSE(r.found);
+    EXPECT_EQ(r.volume, 0.0);
     EXPECT_EQ(r.temperature, 0.0);
     EXPECT_EQ(r.pressure, 0.0);
   }
@@ -303,7 +308,10 @@ constexpr double CoVolumeZeroTolerance = 1e-5;
 // twice within a step (the fifteen species at 10 % near the co-volume). The roots at the first
 // guess start walks of their own: a brine of 20 % with CO2 has its point on a short fold there.
 // Where N2's base value reaches 0 near 600 K the roots crowd within a millionth of each other,
-// and the walk closes in on water 0.1 % in N2's point there from the nearest of them.
+// and the walk closes in on water 0.1 % in N2's point there from the nearest of them. A walk along
+// the other leg of a turn that lands on a start no longer stops the start's walk that has gone
+// past where it set out: a brine of 99 % with C3H8 from 1.0001 co-volumes showed 51.8963 cm³/mol
+// beyond the reach, where the walk up to a fold at 19.849 was stopped short of the point on it.
 //
 // A point that the search ends on a millionth off the zero of the form is
 // reported at that zero: a brine of 99 % from typed guesses at 1.05 and
@@ -466,6 +474,15 @@ TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
                  {CO, 0.007048506113},
                  {iC4H10, 0.304837749301}}),
           0, 46.4917839591, 186.74879755, Guesses::CoVolumes, 1.067366, 1.00154),
+      Row("a brine of 99 % with C3H8 and a trace of CO from 1.0001 and 1.001 co-volumes",
+          Fluid({{H2O, 0.097700540341},
+                 {CH4, 0.20605393761},
+                 {H2S, 0.021827256302},
+                 {O2, 0.039045264912},
+                 {CO, 1e-08},
+                 {C3H8, 0.635372990835}}),
+          99, 19.8484425569, 668.302890552, Guesses::CoVolumes, 1.0001, 1.001,
+          SteepBranchTolerance),
       Row("water 0.1 % in N2 at 99 % from 1.1 and 1.25 co-volumes",
           Fluid({{H2O, 0.001}, {N2, 0.999}}), 99, 33.8752898587, 599.999841473, Guesses::CoVolumes,
           1.1, 1.25),
