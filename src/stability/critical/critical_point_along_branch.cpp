@@ -93,6 +93,64 @@ std::optional<SpinodalPoint> FormChangeBetween(const Composition& x, double sali
   });
 }
 
+// The cubic form at p with its null direction turned the way of direction,
+// from one evaluation of each third derivative as a step reads it.
+CubicForm FormAt(const Composition& x, double salinity, SpinodalPoint p,
+                 const std::vector<double>& direction) {
+  const AmountDerivatives d = AmountDerivativesOf(x, salinity, p.T, DerivativeOrder::Third);
+  return CubicFormOf(d, p.T, p.V, direction, Permutations::OneForAll);
+}
+
+double Cosine(const std::vector<double>& u, const std::vector<double>& v) {
+  double uv = 0.0, uu = 0.0, vv = 0.0;
+  for (std::size_t i = 0; i < u.size() && i < v.size(); ++i) {
+    uv += u[i] * v[i];
+    uu += u[i] * u[i];
+    vv += v[i] * v[i];
+  }
+  return uv / std::sqrt(uu * vv);
+}
+
+// The null direction at the end of a step is turned the way of the one at
+// its start; where it has turned by more than this (the cosine between
+// them below this), it may have turned past a right angle, and the form's
+// sign at the end says nothing of a change across the step. Its components
+// in a brine of 99 % turn round within 1.3e-4 of V while the form changes
+// sign on the way (random gases at 20.3452 cm³/mol, 668.0 K). There the
+// direction is followed through points halfway, at most this many halvings
+// deep.
+constexpr double LeastCosine = 0.9;
+constexpr int MostHalvings = 20;
+
+// A stretch of a branch across which the cubic form changes sign, its null
+// direction followed through it.
+struct FormChange {
+  SpinodalPoint from, to;
+};
+
+// The cubic form at b, its null direction followed from a's (form) along
+// the branch of the step from stepFrom to stepTo, through points halfway
+// wherever it turns too far in one go; each stretch across which the form
+// changes sign on the way goes into changes.
+CubicForm FollowedForm(const Composition& x, double salinity, SpinodalPoint stepFrom,
+                       SpinodalPoint stepTo, SpinodalPoint a, const CubicForm& form, SpinodalPoint b,
+                       int halvings, std::vector<FormChange>& changes) {
+  const CubicForm atB = FormAt(x, salinity, b, form.direction);
+  if (halvings < MostHalvings && !(Cosine(form.direction, atB.direction) >= LeastCosine)) {
+    const double V = std::sqrt(a.V * b.V);
+    const double T = TemperatureBetween(x, salinity, stepFrom, stepTo, V);
+    if (T > 0) {
+      const SpinodalPoint middle{V, T};
+      const CubicForm atMiddle = FollowedForm(x, salinity, stepFrom, stepTo, a, form, middle,
+                                              halvings + 1, changes);
+      return FollowedForm(x, salinity, stepFrom, stepTo, middle, atMiddle, b, halvings + 1,
+                          changes);
+    }
+  }
+  if (OppositeSigns(form.value, atB.value)) changes.push_back({a, b});
+  return atB;
+}
+
 // Where a branch turns back in V, the root of its other leg lies within
 // this share of the last one; a search follows at most this many turns.
 constexpr double TurnWidth = 1e-2;
@@ -242,9 +300,16 @@ BranchOutcome CriticalPointAlongBranches(const Composition& x, double salinity,
     }
     side->walked = true;
     landOnStarts(*side, *next);
-    const StepValues values = StepValuesAt(x, salinity, *next, side->form.direction);
+    StepValues values = StepValuesAt(x, salinity, *next, side->form.direction);
+    const SpinodalPoint from{side->last.V, side->last.T};
+    std::vector<FormChange> formChanges;
+    if (!(Cosine(side->form.direction, values.form.direction) >= LeastCosine)) {
+      values.form = FollowedForm(x, salinity, from, *next, from, side->form, *next, 0, formChanges);
+    } else if (OppositeSigns(side->form.value, values.form.value)) {
+      formChanges.push_back({from, *next});
+    }
     const SpinodalValue before = std::exchange(side->last, values.D);
-    const double formBefore = std::exchange(side->form, values.form).value;
+    side->form = values.form;
     // Where D's change of sign does not end on a point where the cubic form
     // vanishes (D is poorly determined, as with a trace of water), or where
     // D touches 0 or changes sign twice within a step, the form's own
@@ -255,9 +320,9 @@ BranchOutcome CriticalPointAlongBranches(const Composition& x, double salinity,
     };
     std::optional<SpinodalPoint> critical;
     if (values.D.value == 0 || OppositeSigns(before.value, values.D.value))
-      critical = criticalAt(SignChangeBetween(x, salinity, {before.V, before.T}, *next));
-    if (!critical && OppositeSigns(formBefore, values.form.value))
-      critical = criticalAt(FormChangeBetween(x, salinity, {before.V, before.T}, *next));
+      critical = criticalAt(SignChangeBetween(x, salinity, from, *next));
+    for (std::size_t k = 0; !critical && k < formChanges.size(); ++k)
+      critical = criticalAt(FormChangeBetween(x, salinity, formChanges[k].from, formChanges[k].to));
     if (critical) offer(*critical);
   }
   return outcome;

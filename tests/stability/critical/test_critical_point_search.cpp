@@ -312,6 +312,10 @@ constexpr double CoVolumeZeroTolerance = 1e-5;
 // the other leg of a turn that lands on a start no longer stops the start's walk that has gone
 // past where it set out: a brine of 99 % with C3H8 from 1.0001 co-volumes showed 51.8963 cm³/mol
 // beyond the reach, where the walk up to a fold at 19.849 was stopped short of the point on it.
+// The null direction is followed through a step where it turns far: eleven gases in a brine of
+// 99 % turn it round within 1.3e-4 of V at 20.345 cm³/mol, where the form changes sign on the way
+// and D changes sign twice; read against the direction at the step's start, the form kept its
+// sign, and the search showed 20.34324 cm³/mol, 664.746 K, farther from the guesses.
 //
 // A point that the search ends on a millionth off the zero of the form is
 // reported at that zero: a brine of 99 % from typed guesses at 1.05 and
@@ -482,6 +486,20 @@ TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
                  {CO, 1e-08},
                  {C3H8, 0.635372990835}}),
           99, 19.8484425569, 668.302890552, Guesses::CoVolumes, 1.0001, 1.001,
+          SteepBranchTolerance),
+      Row("eleven gases in a brine of 99 % from 1.0001 and 1.001 co-volumes",
+          Fluid({{H2O, 0.052495683225},
+                 {CH4, 0.062706707553},
+                 {H2S, 0.10975740197},
+                 {NH3, 0.102758706468},
+                 {H2, 0.155876434618},
+                 {O2, 0.018440130803},
+                 {CO, 0.089802168063},
+                 {Ar, 0.143469651859},
+                 {C2H6, 0.058875023532},
+                 {iC4H10, 0.084553055905},
+                 {nC4H10, 0.121265036004}}),
+          99, 20.3451606818, 667.977326257, Guesses::CoVolumes, 1.0001, 1.001,
           SteepBranchTolerance),
       Row("water 0.1 % in N2 at 99 % from 1.1 and 1.25 co-volumes",
           Fluid({{H2O, 0.001}, {N2, 0.999}}), 99, 33.8752898587, 599.999841473, Guesses::CoVolumes,
