@@ -34,8 +34,15 @@ constexpr double FarSpread = 3.0;
 // critical function of a brine near 100 % is poorly determined, and where
 // near the co-volume the form at ten times the narrowest is still within
 // its rounding bound, which there counts what the null vector's cofactors
-// may bring.
-constexpr double SignChangeWidths[] = {1e-8, 1e-7, 1e-6};
+// may bring. The widths between the decades serve where the form clears
+// its bound only beyond ten times one decade, and at ten times the next
+// its null direction has turned too far or its branch has bent (water
+// 0.1 % in CO2–CO–Ar at 1 % NaCl, 26.4256 cm³/mol, 271.306 K: the form
+// clears it at 3e-7; at 1e-6 the direction has turned by 6e-2, and at
+// 1e-5 the form has grown a tenth as much as a straight line would).
+// They come after the decades, so that a point that a decade shows keeps
+// the zero refined from there.
+constexpr double SignChangeWidths[] = {1e-8, 1e-7, 1e-6, 3e-8, 3e-7};
 // The spinodal either side counts as the branch through the point where
 // its temperature lies within this many times the width of the point's:
 // across a width a branch moves by about that share, while the branches

@@ -315,7 +315,10 @@ constexpr double CoVolumeZeroTolerance = 1e-5;
 // The null direction is followed through a step where it turns far: eleven gases in a brine of
 // 99 % turn it round within 1.3e-4 of V at 20.345 cm³/mol, where the form changes sign on the way
 // and D changes sign twice; read against the direction at the step's start, the form kept its
-// sign, and the search showed 20.34324 cm³/mol, 664.746 K, farther from the guesses.
+// sign, and the search showed 20.34324 cm³/mol, 664.746 K, farther from the guesses. Water 0.1 %
+// in CO2–CO–Ar at 1 % has its point where the form clears its rounding bound only beyond 1e-7 of
+// V and its branch bends within 1e-5: a change of sign across 3e-8 shows it, where the search
+// showed 26.6682 cm³/mol, 1 196.8 K.
 //
 // A point that the search ends on a millionth off the zero of the form is
 // reported at that zero: a brine of 99 % from typed guesses at 1.05 and
@@ -501,6 +504,9 @@ TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
                  {nC4H10, 0.121265036004}}),
           99, 20.3451606818, 667.977326257, Guesses::CoVolumes, 1.0001, 1.001,
           SteepBranchTolerance),
+      Row("water 0.1 % in CO2-CO-Ar at 1 % from 1.0001 and 1.001 co-volumes",
+          Fluid({{H2O, 0.001}, {CO2, 0.333}, {CO, 0.333}, {Ar, 0.333}}), 1, 26.4256073756,
+          271.306160828, Guesses::CoVolumes, 1.0001, 1.001, SteepBranchTolerance),
       Row("water 0.1 % in N2 at 99 % from 1.1 and 1.25 co-volumes",
           Fluid({{H2O, 0.001}, {N2, 0.999}}), 99, 33.8752898587, 599.999841473, Guesses::CoVolumes,
           1.1, 1.25),
