@@ -118,9 +118,12 @@ double Cosine(const std::vector<double>& u, const std::vector<double>& v) {
 // in a brine of 99 % turn round within 1.3e-4 of V while the form changes
 // sign on the way (random gases at 20.3452 cm³/mol, 668.0 K). There the
 // direction is followed through points halfway, at most this many halvings
-// deep.
+// deep and this many points in one step: a direction that rounding leaves
+// undetermined turns at random from point to point, and would be halved
+// down to every last point of that depth.
 constexpr double LeastCosine = 0.9;
 constexpr int MostHalvings = 20;
+constexpr int MostFollowingPoints = 64;
 
 // A stretch of a branch across which the cubic form changes sign, its null
 // direction followed through it.
@@ -128,28 +131,35 @@ struct FormChange {
   SpinodalPoint from, to;
 };
 
-// The cubic form at b, its null direction followed from a's (form) along
-// the branch of the step from stepFrom to stepTo, through points halfway
-// wherever it turns too far in one go; each stretch across which the form
-// changes sign on the way goes into changes.
-CubicForm FollowedForm(const Composition& x, double salinity, SpinodalPoint stepFrom,
-                       SpinodalPoint stepTo, SpinodalPoint a, const CubicForm& form, SpinodalPoint b,
-                       int halvings, std::vector<FormChange>& changes) {
-  const CubicForm atB = FormAt(x, salinity, b, form.direction);
-  if (halvings < MostHalvings && !(Cosine(form.direction, atB.direction) >= LeastCosine)) {
-    const double V = std::sqrt(a.V * b.V);
-    const double T = TemperatureBetween(x, salinity, stepFrom, stepTo, V);
-    if (T > 0) {
-      const SpinodalPoint middle{V, T};
-      const CubicForm atMiddle = FollowedForm(x, salinity, stepFrom, stepTo, a, form, middle,
-                                              halvings + 1, changes);
-      return FollowedForm(x, salinity, stepFrom, stepTo, middle, atMiddle, b, halvings + 1,
-                          changes);
+// Follows the null direction through one step of a walk, from stepFrom to
+// stepTo, along the branch between them.
+struct DirectionFollower {
+  const Composition& x;
+  double salinity;
+  SpinodalPoint stepFrom, stepTo;
+  int pointsLeft = MostFollowingPoints;
+  // Each stretch across which the form changes sign on the way.
+  std::vector<FormChange> changes = {};
+
+  // The cubic form at b, its null direction followed from a's (form),
+  // through points halfway wherever it turns too far in one go.
+  CubicForm Follow(SpinodalPoint a, const CubicForm& form, SpinodalPoint b, int halvings = 0) {
+    --pointsLeft;
+    const CubicForm atB = FormAt(x, salinity, b, form.direction);
+    if (halvings < MostHalvings && pointsLeft > 0 &&
+        Cosine(form.direction, atB.direction) < LeastCosine) {
+      const double V = std::sqrt(a.V * b.V);
+      const double T = TemperatureBetween(x, salinity, stepFrom, stepTo, V);
+      if (T > 0) {
+        const SpinodalPoint middle{V, T};
+        const CubicForm atMiddle = Follow(a, form, middle, halvings + 1);
+        return Follow(middle, atMiddle, b, halvings + 1);
+      }
     }
+    if (OppositeSigns(form.value, atB.value)) changes.push_back({a, b});
+    return atB;
   }
-  if (OppositeSigns(form.value, atB.value)) changes.push_back({a, b});
-  return atB;
-}
+};
 
 // Where a branch turns back in V, the root of its other leg lies within
 // this share of the last one; a search follows at most this many turns.
@@ -302,9 +312,10 @@ BranchOutcome CriticalPointAlongBranches(const Composition& x, double salinity,
     landOnStarts(*side, *next);
     StepValues values = StepValuesAt(x, salinity, *next, side->form.direction);
     const SpinodalPoint from{side->last.V, side->last.T};
-    std::vector<FormChange> formChanges;
-    if (!(Cosine(side->form.direction, values.form.direction) >= LeastCosine)) {
-      values.form = FollowedForm(x, salinity, from, *next, from, side->form, *next, 0, formChanges);
+    DirectionFollower follower{.x = x, .salinity = salinity, .stepFrom = from, .stepTo = *next};
+    std::vector<FormChange>& formChanges = follower.changes;
+    if (Cosine(side->form.direction, values.form.direction) < LeastCosine) {
+      values.form = follower.Follow(from, side->form, *next);
     } else if (OppositeSigns(side->form.value, values.form.value)) {
       formChanges.push_back({from, *next});
     }
