@@ -33,10 +33,11 @@ struct SearchTarget {
 // (SearchCriticalFunction) by regula falsi on the branch, and on each
 // change of sign of the cubic form where that of the critical function
 // gives no critical point or there is none (D touches 0, or changes sign
-// twice within a step). A walk lands on
-// the volume of every start on its way, and a start it meets there is not
-// walked again. Where a branch turns back in V, the walk goes on along its
-// other leg, the root beside the last one (SpinodalTemperatureBeside).
+// twice within a step), the form's null direction followed through points
+// halfway where it turns far within a step. A walk lands on the volume of
+// every start on its way, and a start it meets there is not walked again.
+// Where a branch turns back in V, the walk goes on along its other leg,
+// the root beside the last one (SpinodalTemperatureBeside).
 // Of the critical points at positive pressure (CriticalPointNear, which
 // gives the point reported) it reports the one nearest target, where it is
 // nearer than nearerThan: each step goes to the side that may still reach

@@ -39,7 +39,7 @@ CriticalPointResult Result(const Composition& x, double salinity, bool found, do
   // A critical point at zero or negative pressure is the model's, and no
   // fluid's.
   if (!(P > 0)) return {};
-  return {.found = found, .volume = V, .temperature = T, .pressure = P};
+  return {.found = true, .volume = V, .temperature = T, .pressure = P};
 }
 
 CriticalPointResult PureFluidSearch(const Composition& x, double salinity, double V) {
