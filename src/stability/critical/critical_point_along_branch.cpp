@@ -131,6 +131,17 @@ struct FormChange {
   SpinodalPoint from, to;
 };
 
+// The form with its null direction turned the way of direction: the
+// form is cubic in u, so turning u round turns its sign, exactly.
+CubicForm TurnedTheWayOf(CubicForm form, const std::vector<double>& direction) {
+  if (Cosine(form.direction, direction) < 0) {
+    form.value = -form.value;
+    for (double& component : form.direction)
+      component = -component;
+  }
+  return form;
+}
+
 // Follows the null direction through one step of a walk, from stepFrom to
 // stepTo, along the branch between them.
 struct DirectionFollower {
@@ -141,23 +152,26 @@ struct DirectionFollower {
   // Each stretch across which the form changes sign on the way.
   std::vector<FormChange> changes = {};
 
-  // The cubic form at b, its null direction followed from a's (form),
-  // through points halfway wherever it turns too far in one go.
-  CubicForm Follow(SpinodalPoint a, const CubicForm& form, SpinodalPoint b, int halvings = 0) {
-    --pointsLeft;
-    const CubicForm atB = FormAt(x, salinity, b, form.direction);
+  // The form at b (atB) turned the way of a's (atA), its null direction
+  // followed from a through points halfway wherever it turns too far in
+  // one go; each point is evaluated once.
+  CubicForm Follow(SpinodalPoint a, const CubicForm& atA, SpinodalPoint b, const CubicForm& atB,
+                   int halvings = 0) {
+    const CubicForm turned = TurnedTheWayOf(atB, atA.direction);
     if (halvings < MostHalvings && pointsLeft > 0 &&
-        Cosine(form.direction, atB.direction) < LeastCosine) {
+        Cosine(atA.direction, turned.direction) < LeastCosine) {
       const double V = std::sqrt(a.V * b.V);
       const double T = TemperatureBetween(x, salinity, stepFrom, stepTo, V);
       if (T > 0) {
+        --pointsLeft;
         const SpinodalPoint middle{V, T};
-        const CubicForm atMiddle = Follow(a, form, middle, halvings + 1);
-        return Follow(middle, atMiddle, b, halvings + 1);
+        const CubicForm atMiddle =
+            Follow(a, atA, middle, FormAt(x, salinity, middle, {}), halvings + 1);
+        return Follow(middle, atMiddle, b, atB, halvings + 1);
       }
     }
-    if (OppositeSigns(form.value, atB.value)) changes.push_back({a, b});
-    return atB;
+    if (OppositeSigns(atA.value, turned.value)) changes.push_back({a, b});
+    return turned;
   }
 };
 
@@ -315,7 +329,7 @@ BranchOutcome CriticalPointAlongBranches(const Composition& x, double salinity,
     DirectionFollower follower{.x = x, .salinity = salinity, .stepFrom = from, .stepTo = *next};
     std::vector<FormChange>& formChanges = follower.changes;
     if (Cosine(side->form.direction, values.form.direction) < LeastCosine) {
-      values.form = follower.Follow(from, side->form, *next);
+      values.form = follower.Follow(from, side->form, *next, values.form);
     } else if (OppositeSigns(side->form.value, values.form.value)) {
       formChanges.push_back({from, *next});
     }
