@@ -176,21 +176,6 @@ StabilityMatrix WithoutRowAndColumn(const StabilityMatrix& M, int row, int colum
   return minor;
 }
 
-// The row whose cofactors NullVector takes: that of the largest diagonal
-// cofactor.
-int NullVectorRow(const StabilityMatrix& Q) {
-  int row = 0;
-  double largest = -1.0;
-  for (int p = 0; p < Q.Rows(); ++p) {
-    const double cofactor = std::fabs(UncutCofactor(Q, p, p));
-    if (cofactor > largest) {
-      largest = cofactor;
-      row = p;
-    }
-  }
-  return row;
-}
-
 // The rounding that u brings in: each component u_c is a cofactor of one
 // row of Q, determined to the rounding bound of its minor's determinant
 // (its elements' rounding at their term magnitudes, the decomposition's),
@@ -277,6 +262,7 @@ std::vector<double> NaturalDirection(const AmountDerivatives& d, double V,
 // its rounding bound is taken from.
 struct FormAlongNullVector {
   CubicForm form;
+  HelmholtzPoint at;
   StabilityVariables variables;
   StabilityMatrix Q;
   std::vector<double> u, terms;
@@ -300,7 +286,8 @@ FormAlongNullVector FormOf(const AmountDerivatives& d, double T, double V,
   // and the form with it as its cube.
   for (std::size_t a = 0; a < f.u.size(); ++a)
     f.u[a] = form.direction[a] * SizeOf(d, V, f.variables, a);
-  f.terms = FormTerms(d, HelmholtzPointOf(d, T, V), f.variables, f.u, permutations);
+  f.at = HelmholtzPointOf(d, T, V);
+  f.terms = FormTerms(d, f.at, f.variables, f.u, permutations);
   for (double term : f.terms) {
     form.value += term;
     form.scale += std::fabs(term);
@@ -322,8 +309,7 @@ CubicForm CubicFormAt(const Composition& x, double salinity, double T, double V,
   FormAlongNullVector f = FormOf(d, T, V, direction, permutations);
   if (rounding == Rounding::Bounded) {
     f.form.rounding =
-        EvaluationRounding(x, salinity, d, HelmholtzPointOf(d, T, V), f.variables, f.u, f.terms,
-                           f.form.scale) +
+        EvaluationRounding(x, salinity, d, f.at, f.variables, f.u, f.terms, f.form.scale) +
         NullVectorRounding(f.Q, SpinodalMatrixTerms(d, T, V, f.variables).magnitudes, f.terms);
   }
   return f.form;

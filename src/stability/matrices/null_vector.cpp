@@ -14,9 +14,8 @@ namespace Globals {
 // variable: at a spinodal where the volume decouples from the amounts the
 // volume's diagonal vanishes to rounding, and a scale taken from it would
 // hide the very element that makes Q singular.
-std::vector<double> NullVector(const StabilityMatrix& Q) {
+int NullVectorRow(const StabilityMatrix& Q) {
   const int m = std::min(Q.Rows(), Q.Columns());
-  if (m == 0) return {};
   int row = 0;
   double largestDiagonal = -1.0;
   for (int p = 0; p < m; ++p) {
@@ -26,6 +25,13 @@ std::vector<double> NullVector(const StabilityMatrix& Q) {
       row = p;
     }
   }
+  return row;
+}
+
+std::vector<double> NullVector(const StabilityMatrix& Q) {
+  const int m = std::min(Q.Rows(), Q.Columns());
+  if (m == 0) return {};
+  const int row = NullVectorRow(Q);
   std::vector<double> u(static_cast<std::size_t>(m));
   double largest = 0.0;
   for (int q = 0; q < m; ++q) {

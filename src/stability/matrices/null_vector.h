@@ -13,4 +13,8 @@ namespace Globals {
 // to a largest component of magnitude 1. Empty for an empty matrix.
 std::vector<double> NullVector(const StabilityMatrix& Q);
 
+// The row whose cofactors NullVector takes: that of the largest diagonal
+// cofactor in magnitude, the one least swamped by rounding.
+int NullVectorRow(const StabilityMatrix& Q);
+
 }  // namespace Globals
