@@ -6,11 +6,10 @@
 
 #include "eos/mixture_magnitudes.h"
 #include "eos/mixture_parameters.h"
-#include "stability/matrices/cofactor_matrix.h"
 #include "stability/matrices/derivative_matrix.h"
-#include "stability/matrices/determinant_sign.h"
 #include "stability/matrices/helmholtz_derivatives.h"
 #include "stability/matrices/null_vector.h"
+#include "stability/matrices/null_vector_rounding.h"
 #include "stability/matrices/spinodal_matrix.h"
 #include "stability/matrices/stability_variables.h"
 #include "thermo/attraction_derivatives.h"
@@ -22,23 +21,21 @@ namespace {
 constexpr double Epsilon = std::numeric_limits<double>::epsilon();
 
 // The rounding of the form's evaluation stays below this many units of ε
-// times its magnitudes (EvaluationRounding). Against 2 558 spinodal points
+// times its magnitudes (EvaluationRounding). Against 2 526 spinodal points
 // of 43 fluids whose form was evaluated in 67 to 127 digits at the same
 // inputs, along u from the same cofactors and scaled alike (gases, water
 // with gases, brines of 0.5 to 99 %, traces of 1e-12 to 1e-4, fifteen
-// species, 1 + 1e-7 to 20 co-volumes, 0.1 to 9 600 K): where the form is
-// within a thousandth of its scale, as where its sign is in question
-// (1 094 points), the whole bound came to 5.2 times the error at least,
-// 106 times in the median and 3e4 times for nine in ten; within 1e-6 of
-// it (635 points, 446 of them near the co-volume), 6.8, 78 and 1.5e6
-// times; more only where the cofactors that make up u are poorly
-// conditioned (traces, the co-volume) and the form is not. Where the form
-// is most of its scale, the error passed the bound at 12 points of brines
-// of 5 % at 161 to 172 K and of 99 % at 417 to 670 K, by 15 times at
-// most, 1e-6 of the form: u's scaling, which the bound leaves out. With
-// the component of u's row held, as the bound takes u, it covers them by
-// 11 times at least. Not among them: a brine at the temperature where its
-// H2O–NaCl term is singular, where no precision determines the form.
+// species, 1 + 1e-7 to 20 co-volumes, 0.1 to 9 600 K), with u's rounding
+// (NullVectorRounding): where the form is within a thousandth of its
+// scale, as where its sign is in question (1 094 points), the whole bound
+// came to 2.8 times the error at least, 63 times in the median and 720
+// times for nine in ten; within 1e-6 of it (635 points, 446 of them near
+// the co-volume), 6.4, 35 and 300 times. Where the form is all of its
+// scale (one term of a brine of 99 % at 325 to 333 K), the error passed
+// the bound at 2 points, by 1.5 times at most, a few ε of the form, where
+// no sign is in question. Not among them: a brine at the temperature
+// where its H2O–NaCl term is singular, where no precision determines the
+// form.
 constexpr double FormRoundings = 4.0;
 
 // ∂³A by the variables at positions a, b and c (Volume for the volume).
@@ -60,33 +57,53 @@ double ThirdDerivative(const AmountDerivatives& d, const HelmholtzPoint& at, int
   }
 }
 
-// The terms u_a·u_b·u_c·∂³A/∂z_a∂z_b∂z_c of the form, at [(c·m + a)·m + b].
-// Each ordered triple is evaluated on its own, in the order of its
-// variables, as the rounding bound was measured; or once for all its
-// orders, from the third derivatives that the critical matrix takes.
-std::vector<double> FormTerms(const AmountDerivatives& d, const HelmholtzPoint& at,
-                              const StabilityVariables& variables, const std::vector<double>& u,
-                              Permutations permutations = Permutations::EachEvaluated) {
-  const std::size_t m = u.size();
+// The third derivatives ∂³A/∂z_a∂z_b∂z_c at [(c·m + a)·m + b]. Each
+// ordered triple is evaluated on its own, in the order of its variables,
+// as the rounding bound was measured; or once for all its orders, from
+// the third derivatives that the critical matrix takes.
+std::vector<double> ThirdDerivativeTensor(const AmountDerivatives& d, const HelmholtzPoint& at,
+                                          const StabilityVariables& variables,
+                                          Permutations permutations) {
+  const std::size_t m = variables.size();
   std::vector<StabilityMatrix> onceForAll;
   if (permutations == Permutations::OneForAll) {
     const ThirdDerivatives t = ThirdDerivativesOf(d, at, permutations);
     for (std::size_t c = 0; c < m; ++c)
       onceForAll.push_back(DerivativeMatrixOf(t, variables[c], variables));
   }
-  std::vector<double> terms;
-  terms.reserve(m * m * m);
+  std::vector<double> derivatives;
+  derivatives.reserve(m * m * m);
   for (std::size_t c = 0; c < m; ++c) {
     for (std::size_t a = 0; a < m; ++a) {
       for (std::size_t b = 0; b < m; ++b) {
-        const double derivative =
-            onceForAll.empty() ? ThirdDerivative(d, at, variables[a], variables[b], variables[c])
-                               : onceForAll[c](static_cast<int>(a), static_cast<int>(b));
-        terms.push_back(derivative * (u[a] * u[b] * u[c]));
+        derivatives.push_back(onceForAll.empty()
+                                  ? ThirdDerivative(d, at, variables[a], variables[b], variables[c])
+                                  : onceForAll[c](static_cast<int>(a), static_cast<int>(b)));
       }
     }
   }
+  return derivatives;
+}
+
+// The terms u_a·u_b·u_c·∂³A/∂z_a∂z_b∂z_c of the form, at [(c·m + a)·m + b].
+std::vector<double> TermsAlong(const std::vector<double>& derivatives,
+                               const std::vector<double>& u) {
+  const std::size_t m = u.size();
+  std::vector<double> terms;
+  terms.reserve(derivatives.size());
+  std::size_t i = 0;
+  for (std::size_t c = 0; c < m; ++c) {
+    for (std::size_t a = 0; a < m; ++a) {
+      for (std::size_t b = 0; b < m; ++b)
+        terms.push_back(derivatives[i++] * (u[a] * u[b] * u[c]));
+    }
+  }
   return terms;
+}
+
+std::vector<double> FormTerms(const AmountDerivatives& d, const HelmholtzPoint& at,
+                              const StabilityVariables& variables, const std::vector<double>& u) {
+  return TermsAlong(ThirdDerivativeTensor(d, at, variables, Permutations::EachEvaluated), u);
 }
 
 // Σ |t_i − s_i|, the magnitude of what the terms t have beyond s.
@@ -163,71 +180,6 @@ double EvaluationRounding(const Composition& x, double salinity, const AmountDer
          (scale + logTerms * (1 + 1 / at.logTerm) + ElementRoundings * attraction);
 }
 
-StabilityMatrix WithoutRowAndColumn(const StabilityMatrix& M, int row, int column) {
-  const int n = M.Rows();
-  StabilityMatrix minor(n - 1);
-  for (int i = 0, k = 0; i < n; ++i) {
-    if (i == row) continue;
-    for (int j = 0, l = 0; j < n; ++j) {
-      if (j != column) minor(k, l++) = M(i, j);
-    }
-    ++k;
-  }
-  return minor;
-}
-
-// The rounding that u brings in: each component u_c is a cofactor of one
-// row of Q, determined to the rounding bound of its minor's determinant
-// (its elements' rounding at their term magnitudes, the decomposition's),
-// a relative error r_c. The form moves by 3·Σ g_c·δu_c to first order,
-// with g_c·u_c the sum of the terms whose last index is c, and by
-// 3·Σ H_ab·δu_a·δu_b + Σ A_abc·δu_a·δu_b·δu_c beyond, H_ab·u_a·u_b being
-// the sum of the terms whose first two indices are a and b. H is summed
-// before its magnitude is taken: close to the co-volume the terms are
-// huge and cancel in H as in g (u nearly keeps V − b), and bounded by
-// the terms' magnitudes the second order stood 1e3 to 1e7 times above
-// the form's error, hiding true critical points. A component that
-// rounding leaves poorly determined (r_c of a tenth or more: the volume's
-// and a gas's beside a trace of brine, whose NaCl and H2O rows nearly
-// cancel) counts through those orders. What all components share, the
-// scaling of u to a largest component of 1, moves the form's size and
-// never its sign, and is left out. Where a minor's determinant comes out
-// 0, u is not bounded at all.
-double NullVectorRounding(const StabilityMatrix& Q, const StabilityMatrix& magnitudes,
-                          const std::vector<double>& terms) {
-  const int m = Q.Rows();
-  if (m < 2) return 0.0;
-  const int row = NullVectorRow(Q);
-  std::vector<double> relative(static_cast<std::size_t>(m));
-  for (int c = 0; c < m; ++c) {
-    const DeterminantSign minor =
-        DeterminantSignOf(WithoutRowAndColumn(Q, row, c), WithoutRowAndColumn(magnitudes, row, c));
-    if (minor.scaled == 0.0) return std::numeric_limits<double>::infinity();
-    relative[c] = minor.roundingError / std::fabs(minor.scaled);
-  }
-  const std::size_t n = static_cast<std::size_t>(m), pairs = n * n;
-  std::vector<double> pair(pairs), pairMagnitude(pairs);
-  double firstOrder = 0.0, thirdOrder = 0.0;
-  std::size_t i = 0;
-  for (int c = 0; c < m; ++c) {
-    double along = 0.0;
-    for (std::size_t ab = 0; ab < pairs; ++ab, ++i) {
-      along += terms[i];
-      pair[ab] += terms[i];
-      pairMagnitude[ab] += std::fabs(terms[i]);
-      thirdOrder += std::fabs(terms[i]) * relative[ab / n] * relative[ab % n] * relative[c];
-    }
-    firstOrder += std::fabs(along) * relative[c];
-  }
-  // Each H_ab·u_a·u_b with the rounding of its own sum of m terms.
-  double secondOrder = 0.0;
-  for (std::size_t ab = 0; ab < pairs; ++ab) {
-    secondOrder += (std::fabs(pair[ab]) + m * Epsilon * pairMagnitude[ab]) * relative[ab / n] *
-                   relative[ab % n];
-  }
-  return 3 * firstOrder + 3 * secondOrder + thirdOrder;
-}
-
 double Dot(const std::vector<double>& u, const std::vector<double>& v) {
   double sum = 0.0;
   for (std::size_t i = 0; i < u.size() && i < v.size(); ++i)
@@ -265,7 +217,7 @@ struct FormAlongNullVector {
   HelmholtzPoint at;
   StabilityVariables variables;
   StabilityMatrix Q;
-  std::vector<double> u, terms;
+  std::vector<double> u, sizes, derivatives, terms;
 };
 
 FormAlongNullVector FormOf(const AmountDerivatives& d, double T, double V,
@@ -284,10 +236,13 @@ FormAlongNullVector FormOf(const AmountDerivatives& d, double T, double V,
   // the branch: scaled to its largest cofactor, u's size jumps where
   // another component becomes the largest (a trace of water at 1e-12),
   // and the form with it as its cube.
-  for (std::size_t a = 0; a < f.u.size(); ++a)
-    f.u[a] = form.direction[a] * SizeOf(d, V, f.variables, a);
+  for (std::size_t a = 0; a < f.u.size(); ++a) {
+    f.sizes.push_back(SizeOf(d, V, f.variables, a));
+    f.u[a] = form.direction[a] * f.sizes[a];
+  }
   f.at = HelmholtzPointOf(d, T, V);
-  f.terms = FormTerms(d, f.at, f.variables, f.u, permutations);
+  f.derivatives = ThirdDerivativeTensor(d, f.at, f.variables, permutations);
+  f.terms = TermsAlong(f.derivatives, f.u);
   for (double term : f.terms) {
     form.value += term;
     form.scale += std::fabs(term);
@@ -310,7 +265,8 @@ CubicForm CubicFormAt(const Composition& x, double salinity, double T, double V,
   if (rounding == Rounding::Bounded) {
     f.form.rounding =
         EvaluationRounding(x, salinity, d, f.at, f.variables, f.u, f.terms, f.form.scale) +
-        NullVectorRounding(f.Q, SpinodalMatrixTerms(d, T, V, f.variables).magnitudes, f.terms);
+        NullVectorRounding(f.Q, SpinodalMatrixTerms(d, T, V, f.variables).magnitudes, f.u, f.sizes,
+                           f.derivatives);
   }
   return f.form;
 }

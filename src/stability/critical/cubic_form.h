@@ -29,9 +29,9 @@ namespace Globals {
 // value: that of the sum and of the third derivatives, with the terms in
 // ln(1 + b/V) that cancel against the others far from the co-volume and
 // the rounding and errors of the attraction's correlations at their own
-// size, and that of u, each component a cofactor with the rounding bound
-// of its determinant. Left out are the scaling of u, which moves the
-// form's size and never its sign, and, as in the determinant's sign, the
+// size, and that of u, from what u leaves of the spinodal matrix's other
+// rows (NullVectorRounding). Left out are the scaling of u, which moves
+// the form's size and never its sign, and, as in the determinant's sign, the
 // rounding of the co-volume b, which acts as a shift of the volume. 0 with
 // Rounding::Ignored.
 struct CubicForm {

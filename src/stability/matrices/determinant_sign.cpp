@@ -30,27 +30,6 @@ std::vector<double> VariableScales(const StabilityMatrix& M, int n) {
   return scale;
 }
 
-// Column c of the inverse of the matrix whose rows, in rowOrder, have
-// the factors LU (unit lower factor below the diagonal).
-std::vector<double> InverseColumn(const StabilityMatrix& LU, const std::vector<int>& rowOrder,
-                                  int c) {
-  const int n = static_cast<int>(rowOrder.size());
-  std::vector<double> y(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    double sum = rowOrder[i] == c ? 1.0 : 0.0;
-    for (int k = 0; k < i; ++k)
-      sum -= LU(i, k) * y[k];
-    y[i] = sum;
-  }
-  for (int i = n - 1; i >= 0; --i) {
-    double sum = y[i];
-    for (int k = i + 1; k < n; ++k)
-      sum -= LU(i, k) * y[k];
-    y[i] = sum / LU(i, i);
-  }
-  return y;
-}
-
 // (|L|·|U|)_kj, the bound on the backward error of the decomposition in
 // row k of the factors, per unit of n·Epsilon.
 double FactorBound(const StabilityMatrix& LU, int k, int j) {
@@ -112,7 +91,9 @@ DeterminantSign DeterminantSignOf(const StabilityMatrix& M, const StabilityMatri
   // of the inverse.
   double weight = 0.0;
   for (int i = 0; i < n; ++i) {
-    const std::vector<double> column = InverseColumn(LU, rowOrder, i);
+    std::vector<double> unit(static_cast<std::size_t>(n), 0.0);
+    unit[i] = 1.0;
+    const std::vector<double> column = LuSolve(LU, rowOrder, unit);
     for (int j = 0; j < n; ++j)
       weight += std::fabs(column[j]) * errors(i, j);
   }

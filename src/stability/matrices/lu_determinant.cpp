@@ -77,6 +77,25 @@ double Decomposed(StabilityMatrix& M, std::vector<int>* rowOrder) {
 
 }  // namespace
 
+std::vector<double> LuSolve(const StabilityMatrix& factors, const std::vector<int>& rowOrder,
+                            const std::vector<double>& rhs) {
+  const int n = static_cast<int>(rowOrder.size());
+  std::vector<double> x(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    double sum = rhs[rowOrder[i]];
+    for (int k = 0; k < i; ++k)
+      sum -= factors(i, k) * x[k];
+    x[i] = sum;
+  }
+  for (int i = n - 1; i >= 0; --i) {
+    double sum = x[i];
+    for (int k = i + 1; k < n; ++k)
+      sum -= factors(i, k) * x[k];
+    x[i] = sum / factors(i, i);
+  }
+  return x;
+}
+
 double LuDeterminant(StabilityMatrix& M) {
   return Decomposed(M, nullptr);
 }

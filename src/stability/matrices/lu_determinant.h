@@ -24,6 +24,11 @@ double LuDeterminant(StabilityMatrix& M);
 // from: the factors are those of M's rows in the order rowOrder.
 double LuDeterminant(StabilityMatrix& M, std::vector<int>& rowOrder);
 
+// The solution x of M·x = rhs, from the factors and row order that
+// LuDeterminant left of M.
+std::vector<double> LuSolve(const StabilityMatrix& factors, const std::vector<int>& rowOrder,
+                            const std::vector<double>& rhs);
+
 // det(P) of the permutation that takes row k of the factors to row
 // rowOrder[k] of M: −1 for each cycle of even length.
 double PermutationSign(const std::vector<int>& rowOrder);

@@ -180,10 +180,23 @@ struct Evaluated {
 // that cancel in it cancel in what u's rounding moves too, and its value
 // stands above its bound (the bound was 1.8 times the value, 6 000 times
 // the error, before it took the second order in u's rounding along the
-// form's second derivative).
+// form's second derivative). Where u is poorly determined (nine gases with
+// 3.6 % water in a brine, whose NaCl and H2O rows nearly cancel), the bound
+// stays near the error and below the form 3e-7 of V from a critical point;
+// with each cofactor of u bounded on its own it stood 1 000 times above
+// the error and above the form on both sides.
 TEST(CriticalConditions, FormRoundingBoundsTheErrorAndStaysNearIt) {
   MolecularMasses();
   const Composition fourteenGases = stability_fixtures::FourteenGasesWithLittleWater();
+  const Composition nineGasesWithLittleWater = Fluid({{H2O, 0.036274879272},
+                                                      {CO2, 0.105440448145},
+                                                      {CH4, 0.052362481526},
+                                                      {H2S, 0.180706807778},
+                                                      {CO, 0.177768615214},
+                                                      {Ar, 0.199916620347},
+                                                      {C2H6, 0.143252639968},
+                                                      {C3H8, 0.072832278034},
+                                                      {nC4H10, 0.031445229716}});
   const std::vector<Evaluated> points = {
       {"H2O-CO2 at 1.00001 co-volumes and 3 566 K", Fluid({{H2O, 0.9}, {CO2, 0.1}}), 0,
        16.10986968170815, 3565.5576173261807, -0.9999999999999164, BoundShows::NearTheError},
@@ -204,6 +217,11 @@ TEST(CriticalConditions, FormRoundingBoundsTheErrorAndStaysNearIt) {
        BoundShows::ValueAbove},
       {"the same above it", fourteenGases, 0.1, 37.420103874570209, 265.6409793191027,
        -9.6332983846449522e-14, BoundShows::ValueAbove},
+      {"nine gases with water at 3.6 % in a brine of 5 %, 3e-7 below a critical point",
+       nineGasesWithLittleWater, 5, 33.531572207525933, 282.54060894131055, -1.1126566450761766e-12,
+       BoundShows::NearTheError},
+      {"the same 3e-7 above it", nineGasesWithLittleWater, 5, 33.531592326475284,
+       282.59521221799412, 4.804708140971721e-13, BoundShows::ValueAbove},
   };
   for (const Evaluated& p : points) {
     SCOPED_TRACE(p.name);

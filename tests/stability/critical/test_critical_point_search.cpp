@@ -318,7 +318,10 @@ constexpr double CoVolumeZeroTolerance = 1e-5;
 // sign, and the search showed 20.34324 cm³/mol, 664.746 K, farther from the guesses. Water 0.1 %
 // in CO2–CO–Ar at 1 % has its point where the form clears its rounding bound only beyond 1e-7 of
 // V and its branch bends within 1e-5: a change of sign across 3e-8 shows it, where the search
-// showed 26.6682 cm³/mol, 1 196.8 K.
+// showed 26.6682 cm³/mol, 1 196.8 K. Nine gases with 3.6 % water in a brine of 5 % have their
+// point where the null vector is poorly determined (the rows of NaCl and H2O nearly cancel):
+// with each cofactor's rounding bounded on its own, the bound hid the form's change of sign,
+// and the search showed 273.814 cm³/mol, 945.065 K.
 //
 // A point that the search ends on a millionth off the zero of the form is
 // reported at that zero: a brine of 99 % from typed guesses at 1.05 and
@@ -507,6 +510,17 @@ TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
       Row("water 0.1 % in CO2-CO-Ar at 1 % from 1.0001 and 1.001 co-volumes",
           Fluid({{H2O, 0.001}, {CO2, 0.333}, {CO, 0.333}, {Ar, 0.333}}), 1, 26.4256073756,
           271.306160828, Guesses::CoVolumes, 1.0001, 1.001, SteepBranchTolerance),
+      Row("nine gases with water at 3.6 % in a brine of 5 %",
+          Fluid({{H2O, 0.036274879272},
+                 {CO2, 0.105440448145},
+                 {CH4, 0.052362481526},
+                 {H2S, 0.180706807778},
+                 {CO, 0.177768615214},
+                 {Ar, 0.199916620347},
+                 {C2H6, 0.143252639968},
+                 {C3H8, 0.072832278034},
+                 {nC4H10, 0.031445229716}}),
+          5, 33.5315822691, 282.567605508, Guesses::Window, 0, 0, SteepBranchTolerance),
       Row("water 0.1 % in N2 at 99 % from 1.1 and 1.25 co-volumes",
           Fluid({{H2O, 0.001}, {N2, 0.999}}), 99, 33.8752898587, 599.999841473, Guesses::CoVolumes,
           1.1, 1.25),
