@@ -44,7 +44,14 @@ constexpr double ResolutionFloor = 1e-9;
 // for a trace of NH3 in CO2–H2–CO–iC4H10; at 1.0001 co-volumes for the
 // fifteen species with water at 0.5 and 20 %, 0.15 of the tolerance off
 // the continuation). The floor keeps roots that crowd within rounding of
-// each other (N2 near 600 K) from halving the step without end.
+// each other (N2 near 600 K) from halving the step without end. Where the
+// step's root lies in the outer half of the tolerance, the root three
+// quarters of the way is looked for too (a smooth branch lies off the
+// chord there by three quarters of what it does halfway): where the
+// branch folds back beyond halfway and another lies on beyond the fold,
+// the step's root and the root halfway can both seem to continue the
+// branch (a brine of 10 % with thirteen gases, from 46.13 to 45.22
+// cm³/mol, over a fold at 45.52 that holds a critical point).
 constexpr double HalfwayShare = 0.5;
 constexpr double HalfwayFloor = 0.1;
 // The nearest-root search widens by powers of ten, here from this share of
@@ -69,8 +76,8 @@ double RootNear(const Composition& x, double salinity, double V, double Tpredict
 // roots crowd (where N2's base value reaches 0 near 600 K) the widths from
 // a share of the widest hold several of them at once, and only narrower
 // ones show the nearest.
-double RootNearWhereRootsCrowd(const Composition& x, double salinity, double V,
-                               double Tpredicted, double tolerance) {
+double RootNearWhereRootsCrowd(const Composition& x, double salinity, double V, double Tpredicted,
+                               double tolerance) {
   const double T = RootNear(x, salinity, V, Tpredicted, tolerance);
   return T > 0 ? T : RootNear(x, salinity, V, Tpredicted, tolerance, NearestRootFirstWidth);
 }
@@ -100,10 +107,14 @@ void SpinodalBranchWalker::ProbeSlope() {
 
 bool SpinodalBranchWalker::ReachedAlongBranch(SpinodalPoint next, double off,
                                               double tolerance) const {
-  const double V = std::sqrt(last_.V * next.V), Tchord = std::sqrt(last_.T * next.T);
-  const double halfway =
-      std::max({HalfwayShare * off, HalfwayFloor * tolerance, ResolutionFloor});
-  return RootNearWhereRootsCrowd(x_, salinity_, V, Tchord, halfway) > 0;
+  const double halfway = std::max({HalfwayShare * off, HalfwayFloor * tolerance, ResolutionFloor});
+  const auto nearChord = [&](double share) {
+    const double V = std::pow(last_.V, 1 - share) * std::pow(next.V, share);
+    const double Tchord = std::pow(last_.T, 1 - share) * std::pow(next.T, share);
+    return RootNearWhereRootsCrowd(x_, salinity_, V, Tchord, halfway) > 0;
+  };
+  if (!nearChord(0.5)) return false;
+  return !(off > HalfwayShare * tolerance) || nearChord(0.75);
 }
 
 void SpinodalBranchWalker::ComesFrom(SpinodalPoint before) {
@@ -137,8 +148,8 @@ std::optional<SpinodalPoint> SpinodalBranchWalker::Next() {
     }
     const double Tpredicted = last_.T * std::exp(slope * step);
     const double T = RootNear(x_, salinity_, V, Tpredicted, std::max(tolerance, ResolutionFloor));
-    if (T > 0 && (!hasSlope_ || ReachedAlongBranch({V, T}, std::fabs(std::log(T / Tpredicted)),
-                                                   tolerance))) {
+    if (T > 0 && (!hasSlope_ ||
+                  ReachedAlongBranch({V, T}, std::fabs(std::log(T / Tpredicted)), tolerance))) {
       before_ = last_;
       last_ = {V, T};
       hasSlope_ = true;

@@ -65,7 +65,8 @@ class SpinodalBranchWalker {
   // Whether the branch reaches next from the last point without a jump: a
   // root halfway lies near the chord between them, as near as next lies
   // to the straight continuation (off, in ln T) allows, within a share of
-  // the step's tolerance.
+  // the step's tolerance; and where next lies in the outer half of the
+  // tolerance, a root three quarters of the way too.
   bool ReachedAlongBranch(SpinodalPoint next, double off, double tolerance) const;
   // The volume the walk lands on next: the nearest stop before the limit,
   // or the limit.

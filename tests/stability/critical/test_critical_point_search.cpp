@@ -321,7 +321,10 @@ constexpr double CoVolumeZeroTolerance = 1e-5;
 // showed 26.6682 cm³/mol, 1 196.8 K. Nine gases with 3.6 % water in a brine of 5 % have their
 // point where the null vector is poorly determined (the rows of NaCl and H2O nearly cancel):
 // with each cofactor's rounding bounded on its own, the bound hid the form's change of sign,
-// and the search showed 273.814 cm³/mol, 945.065 K.
+// and the search showed 273.814 cm³/mol, 945.065 K. Thirteen gases in a brine of 10 % have
+// their point on a short leg beyond a fold at 45.52 cm³/mol, with another branch a kelvin away
+// beyond it: the walk down the branch that folds stepped over the fold onto the other, and the
+// search showed 44.2442 cm³/mol, 724.969 K.
 //
 // A point that the search ends on a millionth off the zero of the form is
 // reported at that zero: a brine of 99 % from typed guesses at 1.05 and
@@ -521,6 +524,21 @@ TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
                  {C3H8, 0.072832278034},
                  {nC4H10, 0.031445229716}}),
           5, 33.5315822691, 282.567605508, Guesses::Window, 0, 0, SteepBranchTolerance),
+      Row("thirteen gases in a brine of 10 %",
+          Fluid({{H2O, 0.413522342586},
+                 {CO2, 0.041759655278},
+                 {CH4, 0.02052153222},
+                 {H2S, 0.048353927755},
+                 {NH3, 0.072659481654},
+                 {H2, 0.126719059282},
+                 {O2, 0.013241699688},
+                 {CO, 0.012066265569},
+                 {Ar, 0.034175669179},
+                 {C2H6, 0.022787078128},
+                 {C3H8, 0.03044282517},
+                 {iC4H10, 0.116043704024},
+                 {nC4H10, 0.047706759467}}),
+          10, 45.5470145869, 532.333860482),
       Row("water 0.1 % in N2 at 99 % from 1.1 and 1.25 co-volumes",
           Fluid({{H2O, 0.001}, {N2, 0.999}}), 99, 33.8752898587, 599.999841473, Guesses::CoVolumes,
           1.1, 1.25),

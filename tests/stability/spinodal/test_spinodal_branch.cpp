@@ -129,13 +129,48 @@ TEST(SpinodalBranchWalker, KeepsToItsBranchPastABend) {
   const std::vector<SpinodalPoint> points =
       Walk(x, 0, {47.7723364, T0}, 45, {46.0831206, 47.0140614});
   const double Vc = 46.4917839591, Tc = 186.74879755;
-  const auto past = std::find_if(points.begin(), points.end(),
-                                 [Vc](const SpinodalPoint& p) { return p.V < Vc; });
+  const auto past =
+      std::find_if(points.begin(), points.end(), [Vc](const SpinodalPoint& p) { return p.V < Vc; });
   ASSERT_NE(past, points.end());
   ASSERT_NE(past, points.begin());
   const SpinodalPoint a = *(past - 1), b = *past;
   const double T = a.T * std::pow(b.T / a.T, std::log(Vc / a.V) / std::log(b.V / a.V));
   EXPECT_NEAR(T, Tc, 0.2);
+}
+
+// Up to a fold: a brine of 10 % with thirteen gases has a branch that
+// falls from 643 K at 50.53 cm³/mol to a fold near 45.52 cm³/mol and
+// 533.5 K, where it turns back onto a leg that holds a critical point
+// (45.547 cm³/mol, 532.334 K); beyond the fold, another branch lies near
+// 532 K. A step of 2 % from 46.13 cm³/mol (572 K) landed on that other
+// branch: its root lay within the straight continuation's tolerance and
+// the root halfway, still before the fold, near the chord. Where the
+// step's root lies in the outer half of the tolerance, the root three
+// quarters of the way is looked for too, and there no root lies near the
+// chord: the walk keeps to its branch up to the fold.
+TEST(SpinodalBranchWalker, StopsAtAFoldWhereAnotherBranchLiesBeyond) {
+  MolecularMasses();
+  const Composition x = WithSalt(Fluid({{H2O, 0.413522342586},
+                                        {CO2, 0.041759655278},
+                                        {CH4, 0.02052153222},
+                                        {H2S, 0.048353927755},
+                                        {NH3, 0.072659481654},
+                                        {H2, 0.126719059282},
+                                        {O2, 0.013241699688},
+                                        {CO, 0.012066265569},
+                                        {Ar, 0.034175669179},
+                                        {C2H6, 0.022787078128},
+                                        {C3H8, 0.03044282517},
+                                        {iC4H10, 0.116043704024},
+                                        {nC4H10, 0.047706759467}}),
+                                 10);
+  const double T0 = SpinodalTemperatureNear(x, 10, 50.5278062, 643.39393, 1e-3);
+  ASSERT_GT(T0, 0.0);
+  const std::vector<SpinodalPoint> points = Walk(x, 10, {50.5278062, T0}, 40);
+  ASSERT_GE(points.size(), 2u);
+  for (const SpinodalPoint& p : points)
+    EXPECT_GT(p.T, 533.0) << p.V;
+  EXPECT_NEAR(points.back().V, 45.52, 0.01);
 }
 
 }  // namespace
