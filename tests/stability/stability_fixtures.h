@@ -245,6 +245,29 @@ inline Composition FourteenGasesWithLittleWater() {
   return x;
 }
 
+// Thirteen gases with water at 0.41, salt-free: at 10 % NaCl its spinodal
+// folds near 45.52 cm³/mol and 533.5 K, a critical point on the short leg
+// beyond the fold (45.547 cm³/mol, 532.334 K) and another branch a kelvin
+// away on the far side.
+inline Composition ThirteenGasesWithWater() {
+  using namespace Globals;
+  Composition x{};
+  x[H2O] = 0.413522342586;
+  x[CO2] = 0.041759655278;
+  x[CH4] = 0.02052153222;
+  x[H2S] = 0.048353927755;
+  x[NH3] = 0.072659481654;
+  x[H2] = 0.126719059282;
+  x[O2] = 0.013241699688;
+  x[CO] = 0.012066265569;
+  x[Ar] = 0.034175669179;
+  x[C2H6] = 0.022787078128;
+  x[C3H8] = 0.03044282517;
+  x[iC4H10] = 0.116043704024;
+  x[nC4H10] = 0.047706759467;
+  return x;
+}
+
 // 99 mass % salinity, with an NH3 trace; its determinant is of order 1e32
 // near its spinodal at V = 78 cm³/mol, between 674 and 675 K.
 inline Composition NinetyNinePercentBrine() {

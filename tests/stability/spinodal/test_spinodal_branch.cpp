@@ -150,20 +150,7 @@ TEST(SpinodalBranchWalker, KeepsToItsBranchPastABend) {
 // chord: the walk keeps to its branch up to the fold.
 TEST(SpinodalBranchWalker, StopsAtAFoldWhereAnotherBranchLiesBeyond) {
   MolecularMasses();
-  const Composition x = WithSalt(Fluid({{H2O, 0.413522342586},
-                                        {CO2, 0.041759655278},
-                                        {CH4, 0.02052153222},
-                                        {H2S, 0.048353927755},
-                                        {NH3, 0.072659481654},
-                                        {H2, 0.126719059282},
-                                        {O2, 0.013241699688},
-                                        {CO, 0.012066265569},
-                                        {Ar, 0.034175669179},
-                                        {C2H6, 0.022787078128},
-                                        {C3H8, 0.03044282517},
-                                        {iC4H10, 0.116043704024},
-                                        {nC4H10, 0.047706759467}}),
-                                 10);
+  const Composition x = WithSalt(stability_fixtures::ThirteenGasesWithWater(), 10);
   const double T0 = SpinodalTemperatureNear(x, 10, 50.5278062, 643.39393, 1e-3);
   ASSERT_GT(T0, 0.0);
   const std::vector<SpinodalPoint> points = Walk(x, 10, {50.5278062, T0}, 40);
