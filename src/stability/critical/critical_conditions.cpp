@@ -43,6 +43,13 @@ constexpr double FarSpread = 3.0;
 // They come after the decades, so that a point that a decade shows keeps
 // the zero refined from there.
 constexpr double SignChangeWidths[] = {1e-8, 1e-7, 1e-6, 3e-8, 3e-7};
+// Where the form is so flat that at ten times the widest width it keeps
+// its signs but stays within its rounding, this width, three times as wide,
+// serves too (water 0.7 with iC4H10 at 1 % NaCl, 34.34616 cm³/mol,
+// 269.381 K: the form is 1e-15 of its scale at 1e-5 of V, its bound
+// 9e-16). Tried at every point, it doubled the time of searches with many
+// crossings where it shows nothing.
+constexpr double FlatFormWidth = 3e-6;
 // The spinodal either side counts as the branch through the point where
 // its temperature lies within this many times the width of the point's:
 // across a width a branch moves by about that share, while the branches
@@ -106,27 +113,34 @@ struct SignChange {
   FormValue below, above;
 };
 
-std::optional<SignChange> SignChangeAcross(const Composition& x, double salinity, double T,
-                                           double V, double width,
-                                           const std::vector<double>& direction) {
+// What the form shows across a width: a change of sign, or none; and,
+// where asked, whether it kept its signs at FarWidth times the width but
+// within its rounding there.
+struct Across {
+  std::optional<SignChange> change;
+  bool tooFlat = false;
+};
+
+Across SignChangeAcross(const Composition& x, double salinity, double T, double V, double width,
+                        const std::vector<double>& direction, bool askFlat = false) {
   // Only the values at the wider width are held against their rounding.
   const auto side = [&](double shift, Rounding rounding = Rounding::Ignored) {
     return FormOnBranch(x, salinity, T, V, shift, direction, rounding);
   };
   const std::optional<FormValue> below = side(-width);
-  if (!below) return std::nullopt;
+  if (!below) return {};
   const std::optional<FormValue> above = side(width);
-  if (!above || !OppositeSigns(below->value, above->value)) return std::nullopt;
+  if (!above || !OppositeSigns(below->value, above->value)) return {};
   const std::optional<FormValue> farBelow = side(-FarWidth * width, Rounding::Bounded);
-  if (!farBelow || !Shows(*farBelow) || !OppositeSigns(farBelow->value, above->value))
-    return std::nullopt;
+  if (!farBelow || !OppositeSigns(farBelow->value, above->value)) return {};
+  if (!askFlat && !Shows(*farBelow)) return {};
   const std::optional<FormValue> farAbove = side(FarWidth * width, Rounding::Bounded);
-  if (!farAbove || !Shows(*farAbove) || !OppositeSigns(below->value, farAbove->value))
-    return std::nullopt;
+  if (!farAbove || !OppositeSigns(below->value, farAbove->value)) return {};
+  if (!Shows(*farBelow) || !Shows(*farAbove)) return {std::nullopt, askFlat};
   const double growth =
       (farAbove->value - farBelow->value) / (FarWidth * (above->value - below->value));
-  if (!(growth >= 1 / FarSpread && growth <= FarSpread)) return std::nullopt;
-  return SignChange{*below, *above};
+  if (!(growth >= 1 / FarSpread && growth <= FarSpread)) return {};
+  return {SignChange{*below, *above}};
 }
 
 // How the form vanishes at a point of the spinodal, if it does.
@@ -141,12 +155,19 @@ struct Verdict {
 Verdict Judge(const Composition& x, double salinity, double T, double V) {
   const std::vector<double> direction = CubicFormAt(x, salinity, T, V).direction;
   const double narrow = SignChangeWidths[0];
-  if (SignChangeAcross(x, salinity, T, V, narrow, direction))
+  if (SignChangeAcross(x, salinity, T, V, narrow, direction).change)
     return {Vanishing::AtNarrowWidth, direction};
+  const double widest = std::ranges::max(SignChangeWidths);
+  bool tooFlat = false;
   for (double wide : std::span(SignChangeWidths).subspan(1)) {
-    if (const std::optional<SignChange> change =
-            SignChangeAcross(x, salinity, T, V, wide, direction))
-      return {Vanishing::AtWideWidthOnly, direction, *change};
+    const Across across = SignChangeAcross(x, salinity, T, V, wide, direction, wide == widest);
+    if (across.change) return {Vanishing::AtWideWidthOnly, direction, *across.change};
+    tooFlat = tooFlat || across.tooFlat;
+  }
+  if (tooFlat) {
+    if (const Across across = SignChangeAcross(x, salinity, T, V, FlatFormWidth, direction);
+        across.change)
+      return {Vanishing::AtWideWidthOnly, direction, *across.change};
   }
   return {Vanishing::No, direction};
 }
@@ -174,7 +195,7 @@ std::optional<SpinodalPoint> ZeroOfForm(const Composition& x, double salinity, d
 bool VanishesAtZero(const Composition& x, double salinity, SpinodalPoint zero) {
   const std::vector<double> direction = CubicFormAt(x, salinity, zero.T, zero.V).direction;
   const double narrow = SignChangeWidths[0];
-  if (SignChangeAcross(x, salinity, zero.T, zero.V, narrow, direction)) return true;
+  if (SignChangeAcross(x, salinity, zero.T, zero.V, narrow, direction).change) return true;
   const auto side = [&](double shift) {
     return FormOnBranch(x, salinity, zero.T, zero.V, shift, direction, Rounding::Bounded);
   };

@@ -13,7 +13,8 @@ namespace Globals {
 // condition judged by itself, apart from the critical function, which
 // also vanishes where the null vector's last component does. The form
 // vanishes where it changes sign along the spinodal within 1e-8, or else
-// 1e-7, 1e-6, 3e-8 or 3e-7, of V: along the branch through (T, V), with a null
+// 1e-7, 1e-6, 3e-8 or 3e-7, of V, or 3e-6 where at ten times 1e-6 it keeps
+// its signs but within its rounding: along the branch through (T, V), with a null
 // direction that keeps its way, not across a jump to another branch or to
 // another null direction, and only where the change shows above rounding:
 // the form keeps the same signs at ten times that width, each of those two

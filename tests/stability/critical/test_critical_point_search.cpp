@@ -263,6 +263,11 @@ constexpr double SteepBranchTolerance = 5e-7;
 // climbs 120 times as fast in ln T there.
 constexpr double CoVolumeZeroTolerance = 1e-5;
 
+// Where the form stays within its rounding over a millionth of V either
+// side of its zero, on a branch that climbs 300 times as fast in ln T as
+// in ln V, the zero shows to a millionth of V and T to a few 1e-4.
+constexpr double FlatFormTolerance = 3e-4;
+
 // Points that searches found or now find, each near a point computed in
 // high precision.
 //
@@ -324,7 +329,9 @@ constexpr double CoVolumeZeroTolerance = 1e-5;
 // and the search showed 273.814 cm³/mol, 945.065 K. Thirteen gases in a brine of 10 % have
 // their point on a short leg beyond a fold at 45.52 cm³/mol, with another branch a kelvin away
 // beyond it: the walk down the branch that folds stepped over the fold onto the other, and the
-// search showed 44.2442 cm³/mol, 724.969 K.
+// search showed 44.2442 cm³/mol, 724.969 K. H2O–iC4H10 at 1 % has its point where the form at
+// 1e-5 of V either side keeps its signs but stays within its rounding: a width of 3e-6 shows its
+// change of sign, where the search said "no solution".
 //
 // A point that the search ends on a millionth off the zero of the form is
 // reported at that zero: a brine of 99 % from typed guesses at 1.05 and
@@ -526,6 +533,8 @@ TEST(CriticalPointSearch, FindsTheCriticalPointsComputedInHighPrecision) {
           5, 33.5315822691, 282.567605508, Guesses::Window, 0, 0, SteepBranchTolerance),
       Row("thirteen gases in a brine of 10 %", stability_fixtures::ThirteenGasesWithWater(), 10,
           45.5470145869, 532.333860482),
+      Row("H2O-iC4H10 at 1 %", Fluid({{H2O, 0.7}, {iC4H10, 0.3}}), 1, 34.3461579244, 269.380546682,
+          Guesses::Window, 0, 0, FlatFormTolerance),
       Row("water 0.1 % in N2 at 99 % from 1.1 and 1.25 co-volumes",
           Fluid({{H2O, 0.001}, {N2, 0.999}}), 99, 33.8752898587, 599.999841473, Guesses::CoVolumes,
           1.1, 1.25),
