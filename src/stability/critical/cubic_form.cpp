@@ -28,10 +28,13 @@ constexpr double Epsilon = std::numeric_limits<double>::epsilon();
 // species, 1 + 1e-7 to 20 co-volumes, 0.1 to 9 600 K), with u's rounding
 // (NullVectorRounding): where the form is within a thousandth of its
 // scale, as where its sign is in question (1 094 points), the whole bound
-// came to 2.8 times the error at least, 63 times in the median and 720
+// came to 2.8 times the error at least, 64 times in the median and 790
 // times for nine in ten; within 1e-6 of it (635 points, 446 of them near
-// the co-volume), 6.4, 35 and 300 times. Where the form is all of its
-// scale (one term of a brine of 99 % at 325 to 333 K), the error passed
+// the co-volume), 6.4, 35 and 320 times. u has no bound at 3 of them (a
+// brine of 1 % at 8 600 K, 1.2e-7 co-volumes out), nor at 29 others
+// where the form is a sixth of its scale or more (brines of 1 % at 141 to
+// 162 K and at 8 603 K). Where the form is all of its scale (one term of
+// a brine of 99 % at 325 to 333 K), the error passed
 // the bound at 2 points, by 1.5 times at most, a few ε of the form, where
 // no sign is in question. Not among them: a brine at the temperature
 // where its H2O–NaCl term is singular, where no precision determines the

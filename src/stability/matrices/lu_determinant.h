@@ -25,7 +25,8 @@ double LuDeterminant(StabilityMatrix& M);
 double LuDeterminant(StabilityMatrix& M, std::vector<int>& rowOrder);
 
 // The solution x of M·x = rhs, from the factors and row order that
-// LuDeterminant left of M.
+// LuDeterminant left of M. Where a pivot came out zero (ZeroPivot in its
+// stead), x is finite and meaningless.
 std::vector<double> LuSolve(const StabilityMatrix& factors, const std::vector<int>& rowOrder,
                             const std::vector<double>& rhs);
 

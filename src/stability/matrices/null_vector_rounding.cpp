@@ -1,5 +1,6 @@
 #include "stability/matrices/null_vector_rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -148,6 +149,9 @@ double NullVectorRounding(const StabilityMatrix& Q, const StabilityMatrix& magni
   StabilityMatrix factors = B;
   std::vector<int> rowOrder;
   LuDeterminant(factors, rowOrder);
+  for (int j = 0; j < m; ++j) {
+    if (factors(j, j) == ZeroPivot) return std::numeric_limits<double>::infinity();
+  }
   const std::vector<double> y = LuSolve(factors, rowOrder, residual);
   // What the solution leaves of the residual counts in its spread.
   for (int k = 0; k < m; ++k) {
@@ -161,15 +165,21 @@ double NullVectorRounding(const StabilityMatrix& Q, const StabilityMatrix& magni
   std::vector<double> delta(n), S(n * n);
   for (std::size_t a = 0; a < n; ++a)
     delta[a] = sizes[a] * y[a];
-  // B's elements carry the rounding of Q's: the exact solution moves as if
-  // the residual moved by their rounding along δ.
+  // B's elements carry the rounding of Q's, ΔB: the exact solution moves as
+  // if the residual moved by ΔB along δ, and by ΔB along that move in turn,
+  // which S·ΔB of size η < 1 leaves within 1/(1 − η) of the first. Where η
+  // reaches a half, B's rounding may move δ as far as δ itself: no bound.
+  std::vector<double> rowRounding(n, 0.0);
   for (int i = 0, k = 0; i < m; ++i) {
     if (i == row) continue;
-    double magnitude = 0.0;
-    for (int a = 0; a < m; ++a)
-      magnitude += (ElementRoundings * std::fabs(magnitudes(i, a)) + std::fabs(Q(i, a))) *
-                   std::fabs(delta[a]);
-    spread[k++] += Epsilon * magnitude;
+    double alongDelta = 0.0;
+    for (int a = 0; a < m; ++a) {
+      const double element = ElementRoundings * std::fabs(magnitudes(i, a)) + std::fabs(Q(i, a));
+      alongDelta += element * std::fabs(delta[a]);
+      rowRounding[k] += element * sizes[a];
+    }
+    spread[k] += Epsilon * alongDelta;
+    rowRounding[k++] *= Epsilon;
   }
   for (std::size_t k = 0; k < n; ++k) {
     std::vector<double> unit(n, 0.0);
@@ -178,6 +188,16 @@ double NullVectorRounding(const StabilityMatrix& Q, const StabilityMatrix& magni
     for (std::size_t a = 0; a < n; ++a)
       S[a * n + k] = sizes[a] * column[a];
   }
+  double eta = 0.0;
+  for (std::size_t a = 0; a < n; ++a) {
+    double sum = 0.0;
+    for (std::size_t k = 0; k < n; ++k)
+      sum += std::fabs(S[a * n + k]) / sizes[a] * rowRounding[k];
+    eta = std::max(eta, sum);
+  }
+  if (!(eta < 0.5)) return std::numeric_limits<double>::infinity();
+  for (double& value : spread)
+    value /= 1 - eta;
   // A(δ + S·e, …) by the powers of e. Along a vector x: H = A(x), the
   // vector A(x, x) and the number A(x, x, x).
   const Summed Hu = Along(thirdDerivatives, u, n), Hd = Along(thirdDerivatives, delta, n);

@@ -15,7 +15,9 @@ namespace Globals {
 // λ·u*, u* the cofactors of Q's exact elements and λ the factor that
 // leaves u − λ·u* orthogonal to u with each variable taken in units of
 // its size (sizes[a] > 0): u's scaling moves the form's size and never its
-// sign, and is left out. Infinite where it cannot be bounded.
+// sign, and is left out. Infinite where the matrix's other rows do not
+// determine u: where they repeat each other, or where their rounding may
+// move u as far as rounding has moved it already.
 double NullVectorRounding(const StabilityMatrix& Q, const StabilityMatrix& magnitudes,
                           const std::vector<double>& u, const std::vector<double>& sizes,
                           const std::vector<double>& thirdDerivatives);

@@ -54,6 +54,10 @@ constexpr double ResolutionFloor = 1e-9;
 // cm³/mol, over a fold at 45.52 that holds a critical point).
 constexpr double HalfwayShare = 0.5;
 constexpr double HalfwayFloor = 0.1;
+// The share of the tolerance beyond which the step's root counts as lying
+// in its outer part, where the root three quarters of the way is looked
+// for too.
+constexpr double OuterShare = 0.5;
 // The nearest-root search widens by powers of ten, here from this share of
 // the widest: a root nearer than that lies within the first width too.
 constexpr double NarrowestShare = 1e-3;
@@ -107,14 +111,16 @@ void SpinodalBranchWalker::ProbeSlope() {
 
 bool SpinodalBranchWalker::ReachedAlongBranch(SpinodalPoint next, double off,
                                               double tolerance) const {
-  const double halfway = std::max({HalfwayShare * off, HalfwayFloor * tolerance, ResolutionFloor});
-  const auto nearChord = [&](double share) {
-    const double V = std::pow(last_.V, 1 - share) * std::pow(next.V, share);
-    const double Tchord = std::pow(last_.T, 1 - share) * std::pow(next.T, share);
-    return RootNearWhereRootsCrowd(x_, salinity_, V, Tchord, halfway) > 0;
+  const double offChord = std::max({HalfwayShare * off, HalfwayFloor * tolerance, ResolutionFloor});
+  const auto nearChord = [&](double V, double Tchord) {
+    return RootNearWhereRootsCrowd(x_, salinity_, V, Tchord, offChord) > 0;
   };
-  if (!nearChord(0.5)) return false;
-  return !(off > HalfwayShare * tolerance) || nearChord(0.75);
+  if (!nearChord(std::sqrt(last_.V * next.V), std::sqrt(last_.T * next.T))) return false;
+  if (!(off > OuterShare * tolerance)) return true;
+  const auto threeQuarters = [&](double from, double to) {
+    return std::pow(from, 0.25) * std::pow(to, 0.75);
+  };
+  return nearChord(threeQuarters(last_.V, next.V), threeQuarters(last_.T, next.T));
 }
 
 void SpinodalBranchWalker::ComesFrom(SpinodalPoint before) {

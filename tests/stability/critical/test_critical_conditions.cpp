@@ -187,9 +187,9 @@ struct Evaluated {
 // the error, before it took the second order in u's rounding along the
 // form's second derivative). Where u is poorly determined (nine gases with
 // 3.6 % water in a brine, whose NaCl and H2O rows nearly cancel), the bound
-// stays near the error and below the form 3e-7 of V from a critical point;
-// with each cofactor of u bounded on its own it stood 1 000 times above
-// the error and above the form on both sides.
+// stays near the error 3e-7 of V below a critical point and below the form
+// 3e-7 above it; with each cofactor of u bounded on its own it stood 1 000
+// times above the error and above the form on both sides.
 TEST(CriticalConditions, FormRoundingBoundsTheErrorAndStaysNearIt) {
   MolecularMasses();
   const Composition fourteenGases = stability_fixtures::FourteenGasesWithLittleWater();

@@ -90,4 +90,52 @@ TEST(NullVectorRounding, OnlyRoundingWhereUIsExact) {
   EXPECT_LT(bound, 1e3 * 2.220446049250313e-16 * terms);
 }
 
+// The same matrix, form and u in other units (each variable times a power
+// of two, so that the change is exact): Q → D·Q·D, A → A·D³, u → D⁻¹·u and
+// the sizes → D⁻¹·sizes describe the same form along the same null vector,
+// and the bound is the same. Unequal sizes, and rows of unequal size.
+TEST(NullVectorRounding, TheSameInOtherUnits) {
+  const StabilityMatrix Q = {{2, -1, -1}, {-1, 2, -1}, {-1, -1, 2}};
+  const StabilityMatrix magnitudes = {{2, 1, 1}, {1, 2, 1}, {1, 1, 2}};
+  const std::vector<double> A = VanishingAlongOnes(), u = {1 + 2e-5, 1 - 1e-5, 1 + 1.5e-5};
+  const double d[3] = {std::ldexp(1.0, -20), 1.0, std::ldexp(1.0, 13)};
+  StabilityMatrix Qd(3), magnitudesD(3);
+  std::vector<double> Ad(27), ud(3), sizesD(3);
+  for (int a = 0; a < 3; ++a) {
+    ud[a] = u[a] / d[a];
+    sizesD[a] = 1 / d[a];
+    for (int b = 0; b < 3; ++b) {
+      Qd(a, b) = d[a] * Q(a, b) * d[b];
+      magnitudesD(a, b) = d[a] * magnitudes(a, b) * d[b];
+      for (int c = 0; c < 3; ++c)
+        Ad[(c * 3 + a) * 3 + b] = A[(c * 3 + a) * 3 + b] * d[a] * d[b] * d[c];
+    }
+  }
+  const double bound = NullVectorRounding(Q, magnitudes, u, {1, 1, 1}, A);
+  EXPECT_NEAR(NullVectorRounding(Qd, magnitudesD, ud, sizesD, Ad), bound, 1e-9 * bound);
+}
+
+// Where the rows left after the null vector's own do not determine it, no
+// bound: rows that repeat each other, or elements whose rounding may be as
+// large as they are.
+TEST(NullVectorRounding, NoneWhereTheOtherRowsDoNotDetermineU) {
+  const std::vector<double> A = VanishingAlongOnes();
+  struct Case {
+    std::string name;
+    StabilityMatrix Q, magnitudes;
+  };
+  const std::vector<Case> cases = {
+      {"rows that repeat each other",
+       {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}},
+       {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}},
+      {"elements summed from terms 1e15 times their size",
+       {{2, -1, -1}, {-1, 2, -1}, {-1, -1, 2}},
+       {{2e15, 1e15, 1e15}, {1e15, 2e15, 1e15}, {1e15, 1e15, 2e15}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(std::isinf(NullVectorRounding(c.Q, c.magnitudes, {1, 1, 1}, {1, 1, 1}, A)));
+  }
+}
+
 }  // namespace
