@@ -90,10 +90,11 @@ DeterminantSign DeterminantSignOf(const StabilityMatrix& M, const StabilityMatri
   // Σ |C_ij|·|E_ij| / (|det|·Epsilon): row i of C is det times column i
   // of the inverse.
   double weight = 0.0;
+  std::vector<double> unit(static_cast<std::size_t>(n), 0.0);
   for (int i = 0; i < n; ++i) {
-    std::vector<double> unit(static_cast<std::size_t>(n), 0.0);
     unit[i] = 1.0;
     const std::vector<double> column = LuSolve(LU, rowOrder, unit);
+    unit[i] = 0.0;
     for (int j = 0; j < n; ++j)
       weight += std::fabs(column[j]) * errors(i, j);
   }

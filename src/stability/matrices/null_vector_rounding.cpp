@@ -181,10 +181,11 @@ double NullVectorRounding(const StabilityMatrix& Q, const StabilityMatrix& magni
     spread[k] += Epsilon * alongDelta;
     rowRounding[k++] *= Epsilon;
   }
+  std::vector<double> unit(n, 0.0);
   for (std::size_t k = 0; k < n; ++k) {
-    std::vector<double> unit(n, 0.0);
     unit[k] = 1.0;
     const std::vector<double> column = LuSolve(factors, rowOrder, unit);
+    unit[k] = 0.0;
     for (std::size_t a = 0; a < n; ++a)
       S[a * n + k] = sizes[a] * column[a];
   }
