@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "eos/mixture_magnitudes.h"
 #include "eos/mixture_parameters.h"
@@ -221,6 +222,7 @@ struct FormAlongNullVector {
   StabilityVariables variables;
   StabilityMatrix Q;
   std::vector<double> u, sizes, derivatives, terms;
+  int row = 0;  // the row of Q whose cofactors u holds
 };
 
 FormAlongNullVector FormOf(const AmountDerivatives& d, double T, double V,
@@ -228,7 +230,9 @@ FormAlongNullVector FormOf(const AmountDerivatives& d, double T, double V,
   FormAlongNullVector f;
   f.variables = SearchVariables(d);
   f.Q = SpinodalMatrixOf(d, T, V, f.variables);
-  f.u = NullVector(f.Q);
+  NullVectorOfRow null = NullVectorWithRow(f.Q);
+  f.u = std::move(null.u);
+  f.row = null.row;
   CubicForm& form = f.form;
   form.direction = NaturalDirection(d, V, f.variables, f.u);
   if (Dot(form.direction, direction) < 0) {
@@ -268,8 +272,8 @@ CubicForm CubicFormAt(const Composition& x, double salinity, double T, double V,
   if (rounding == Rounding::Bounded) {
     f.form.rounding =
         EvaluationRounding(x, salinity, d, f.at, f.variables, f.u, f.terms, f.form.scale) +
-        NullVectorRounding(f.Q, SpinodalMatrixTerms(d, T, V, f.variables).magnitudes, f.u, f.sizes,
-                           f.derivatives);
+        NullVectorRounding(f.Q, SpinodalMatrixTerms(d, T, V, f.variables).magnitudes, f.u, f.row,
+                           f.sizes, f.derivatives);
   }
   return f.form;
 }

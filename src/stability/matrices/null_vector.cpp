@@ -14,6 +14,8 @@ namespace Globals {
 // variable: at a spinodal where the volume decouples from the amounts the
 // volume's diagonal vanishes to rounding, and a scale taken from it would
 // hide the very element that makes Q singular.
+namespace {
+
 int NullVectorRow(const StabilityMatrix& Q) {
   const int m = std::min(Q.Rows(), Q.Columns());
   int row = 0;
@@ -28,7 +30,9 @@ int NullVectorRow(const StabilityMatrix& Q) {
   return row;
 }
 
-std::vector<double> NullVector(const StabilityMatrix& Q) {
+}  // namespace
+
+NullVectorOfRow NullVectorWithRow(const StabilityMatrix& Q) {
   const int m = std::min(Q.Rows(), Q.Columns());
   if (m == 0) return {};
   const int row = NullVectorRow(Q);
@@ -42,11 +46,15 @@ std::vector<double> NullVector(const StabilityMatrix& Q) {
   if (!(largest > 0.0 && std::isfinite(largest))) {
     std::fill(u.begin(), u.end(), 0.0);
     u[row] = 1.0;
-    return u;
+    return {u, row};
   }
   for (double& value : u)
     value /= largest;
-  return u;
+  return {u, row};
+}
+
+std::vector<double> NullVector(const StabilityMatrix& Q) {
+  return NullVectorWithRow(Q).u;
 }
 
 }  // namespace Globals

@@ -13,8 +13,12 @@ namespace Globals {
 // to a largest component of magnitude 1. Empty for an empty matrix.
 std::vector<double> NullVector(const StabilityMatrix& Q);
 
-// The row whose cofactors NullVector takes: that of the largest diagonal
-// cofactor in magnitude, the one least swamped by rounding.
-int NullVectorRow(const StabilityMatrix& Q);
+// The same with the row whose cofactors it takes: that of the largest
+// diagonal cofactor in magnitude, the one least swamped by rounding.
+struct NullVectorOfRow {
+  std::vector<double> u;
+  int row = 0;
+};
+NullVectorOfRow NullVectorWithRow(const StabilityMatrix& Q);
 
 }  // namespace Globals

@@ -6,7 +6,6 @@
 
 #include "stability/matrices/amount_derivatives.h"
 #include "stability/matrices/lu_determinant.h"
-#include "stability/matrices/null_vector.h"
 
 namespace Globals {
 namespace {
@@ -122,12 +121,11 @@ double SpreadBoth(const Summed& K, const std::vector<double>& spread) {
 // 8 600 K) their worst case is nearly what happens, and the sum alone came
 // to 1.01 times the error.
 double NullVectorRounding(const StabilityMatrix& Q, const StabilityMatrix& magnitudes,
-                          const std::vector<double>& u, const std::vector<double>& sizes,
+                          const std::vector<double>& u, int row, const std::vector<double>& sizes,
                           const std::vector<double>& thirdDerivatives) {
   const int m = Q.Rows();
   if (m < 2) return 0.0;
   const std::size_t n = static_cast<std::size_t>(m);
-  const int row = NullVectorRow(Q);
   // B in the units of the variables (column a times the size of its
   // variable), R's rows first; the residual R·u with the spread of its
   // elements' rounding and its own.

@@ -8,7 +8,8 @@ namespace Globals {
 
 // What rounding can have done, through u, to the cubic form
 // Σ A_abc·u_a·u_b·u_c along the null vector u of a matrix Q: u holds the
-// cofactors of the row NullVectorRow(Q) (all scaled by one factor), Q's
+// cofactors of Q's row `row` (all scaled by one factor, as
+// NullVectorWithRow gives them), Q's
 // elements each carry a rounding error of up to ElementRoundings units in
 // the last place of their magnitudes, and A_abc are the third derivatives
 // at [(c·m + a)·m + b]. The form along u is compared with that along
@@ -19,7 +20,7 @@ namespace Globals {
 // determine u: where they repeat each other, or where their rounding may
 // move u as far as rounding has moved it already.
 double NullVectorRounding(const StabilityMatrix& Q, const StabilityMatrix& magnitudes,
-                          const std::vector<double>& u, const std::vector<double>& sizes,
+                          const std::vector<double>& u, int row, const std::vector<double>& sizes,
                           const std::vector<double>& thirdDerivatives);
 
 }  // namespace Globals

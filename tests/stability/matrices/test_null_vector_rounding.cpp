@@ -70,7 +70,7 @@ TEST(NullVectorRounding, CoversWhatAnErrorOfUDoesToTheFormAndStaysNearIt) {
       exact[a] = u[a];
     }
     const long double error = std::fabs(FormAlong(A, exact));
-    const double bound = NullVectorRounding(Q, magnitudes, u, {1, 1, 1}, A);
+    const double bound = NullVectorRounding(Q, magnitudes, u, 0, {1, 1, 1}, A);
     EXPECT_GE(bound, error);
     EXPECT_LE(bound, 10 * error);
   }
@@ -85,7 +85,7 @@ TEST(NullVectorRounding, OnlyRoundingWhereUIsExact) {
   double terms = 0.0;
   for (double value : A)
     terms += std::fabs(value);
-  const double bound = NullVectorRounding(Q, magnitudes, {1, 1, 1}, {1, 1, 1}, A);
+  const double bound = NullVectorRounding(Q, magnitudes, {1, 1, 1}, 0, {1, 1, 1}, A);
   EXPECT_GT(bound, 0.0);
   EXPECT_LT(bound, 1e3 * 2.220446049250313e-16 * terms);
 }
@@ -111,8 +111,8 @@ TEST(NullVectorRounding, TheSameInOtherUnits) {
         Ad[(c * 3 + a) * 3 + b] = A[(c * 3 + a) * 3 + b] * d[a] * d[b] * d[c];
     }
   }
-  const double bound = NullVectorRounding(Q, magnitudes, u, {1, 1, 1}, A);
-  EXPECT_NEAR(NullVectorRounding(Qd, magnitudesD, ud, sizesD, Ad), bound, 1e-9 * bound);
+  const double bound = NullVectorRounding(Q, magnitudes, u, 0, {1, 1, 1}, A);
+  EXPECT_NEAR(NullVectorRounding(Qd, magnitudesD, ud, 0, sizesD, Ad), bound, 1e-9 * bound);
 }
 
 // Where the rows left after the null vector's own do not determine it, no
@@ -134,7 +134,7 @@ TEST(NullVectorRounding, NoneWhereTheOtherRowsDoNotDetermineU) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_TRUE(std::isinf(NullVectorRounding(c.Q, c.magnitudes, {1, 1, 1}, {1, 1, 1}, A)));
+    EXPECT_TRUE(std::isinf(NullVectorRounding(c.Q, c.magnitudes, {1, 1, 1}, 0, {1, 1, 1}, A)));
   }
 }
 
