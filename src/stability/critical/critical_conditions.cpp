@@ -162,7 +162,7 @@ Verdict Judge(const Composition& x, double salinity, double T, double V) {
   for (double wide : std::span(SignChangeWidths).subspan(1)) {
     const Across across = SignChangeAcross(x, salinity, T, V, wide, direction, wide == widest);
     if (across.change) return {Vanishing::AtWideWidthOnly, direction, *across.change};
-    tooFlat = tooFlat || across.tooFlat;
+    if (wide == widest) tooFlat = across.tooFlat;
   }
   if (tooFlat) {
     if (const Across across = SignChangeAcross(x, salinity, T, V, FlatFormWidth, direction);
