@@ -245,6 +245,24 @@ inline Composition FourteenGasesWithLittleWater() {
   return x;
 }
 
+// Nine gases with water at 0.036, salt-free: at 5 % NaCl the rows of NaCl
+// and H2O in the spinodal matrix nearly cancel, and the null vector is
+// poorly determined near its critical point (33.5316 cm³/mol, 282.568 K).
+inline Composition NineGasesWithLittleWater() {
+  using namespace Globals;
+  Composition x{};
+  x[H2O] = 0.036274879272;
+  x[CO2] = 0.105440448145;
+  x[CH4] = 0.052362481526;
+  x[H2S] = 0.180706807778;
+  x[CO] = 0.177768615214;
+  x[Ar] = 0.199916620347;
+  x[C2H6] = 0.143252639968;
+  x[C3H8] = 0.072832278034;
+  x[nC4H10] = 0.031445229716;
+  return x;
+}
+
 // Thirteen gases with water at 0.41, salt-free: at 10 % NaCl its spinodal
 // folds near 45.52 cm³/mol and 533.5 K, a critical point on the short leg
 // beyond the fold (45.547 cm³/mol, 532.334 K) and another branch a kelvin

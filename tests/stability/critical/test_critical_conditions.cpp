@@ -193,15 +193,7 @@ struct Evaluated {
 TEST(CriticalConditions, FormRoundingBoundsTheErrorAndStaysNearIt) {
   MolecularMasses();
   const Composition fourteenGases = stability_fixtures::FourteenGasesWithLittleWater();
-  const Composition nineGasesWithLittleWater = Fluid({{H2O, 0.036274879272},
-                                                      {CO2, 0.105440448145},
-                                                      {CH4, 0.052362481526},
-                                                      {H2S, 0.180706807778},
-                                                      {CO, 0.177768615214},
-                                                      {Ar, 0.199916620347},
-                                                      {C2H6, 0.143252639968},
-                                                      {C3H8, 0.072832278034},
-                                                      {nC4H10, 0.031445229716}});
+  const Composition nineGasesWithLittleWater = stability_fixtures::NineGasesWithLittleWater();
   const std::vector<Evaluated> points = {
       {"H2O-CO2 at 1.00001 co-volumes and 3 566 K", Fluid({{H2O, 0.9}, {CO2, 0.1}}), 0,
        16.10986968170815, 3565.5576173261807, -0.9999999999999164, BoundShows::NearTheError},
